@@ -1,0 +1,81 @@
+#include "SidePanel.h"
+
+SidePanel::SidePanel()
+    : scoreValue(0),
+      font(std::make_unique<sf::Font>()),
+      scoreStream(std::ios::in | std::ios::out),
+      markColor() {
+    // A missing font only costs the texts; SFML reports it on stderr.
+    font->loadFromFile("font.ttf");
+
+    frameX = 606;
+    frameOutline = 6;
+    boxX = 636;
+    boxY = 260;
+    boxWidth = 130;
+    boxHeight = 80;
+    boxOutline = 2;
+    markX0 = 656;
+    markX1 = 696;
+    markX2 = 736;
+    markY = 300;
+
+    // Taller than the window by its outline, so only the left band of the outline shows.
+    frameRect = makeFramedRect(frameX, 0, WINDOW_WIDTH - frameX, WINDOW_HEIGHT + frameOutline,
+                               frameOutline);
+    colorBox = makeFramedRect(boxX, boxY, boxWidth, boxHeight, boxOutline);
+    const int markXs[WANTED_COUNT] = {markX0, markX1, markX2};
+    for (int k = 0; k < WANTED_COUNT; ++k) {
+        marks[k] = std::make_unique<sf::CircleShape>(10.f, 30);
+        marks[k]->setPosition(markXs[k], markY);
+    }
+
+    textY = 40;
+    textX = frameX + 20;
+    instructionText =
+        makeText("Pegue apenas as\nfrutas cuja cor\na cobrinha\nquer comer!", 16, textX, textY);
+    hintText = makeText("Use as setas para jogar", 16, textX - 15, textY + 140);
+
+    scoreY = 500;
+    scoreX = frameX + 90;
+    setScore(0);
+}
+
+std::unique_ptr<sf::RectangleShape> SidePanel::makeFramedRect(int x, int y, int width, int height,
+                                                              int outline) const {
+    auto rect = std::make_unique<sf::RectangleShape>(sf::Vector2f(width, height));
+    rect->setFillColor(sf::Color::Black);
+    rect->setPosition(x, y);
+    rect->setOutlineThickness(outline);
+    rect->setOutlineColor(sf::Color::White);
+    return rect;
+}
+
+std::unique_ptr<sf::Text> SidePanel::makeText(const std::string& text, int size, int x,
+                                              int y) const {
+    auto result = std::make_unique<sf::Text>(sf::String(text), *font, size);
+    result->setFillColor(sf::Color::White);
+    result->setPosition(x, y);
+    return result;
+}
+
+void SidePanel::setScore(int n) {
+    scoreStream.str("");
+    scoreValue = n;
+    scoreStream << n;
+    scoreText = makeText(scoreStream.str(), 32, scoreX, scoreY);
+}
+
+void SidePanel::showWantedColor(int mark, int colorIndex) {
+    markColor = fruitColor(colorIndex, markColor);
+    marks[mark]->setFillColor(markColor);
+}
+
+void SidePanel::draw(sf::RenderTarget& window) {
+    const sf::Drawable* elements[] = {frameRect.get(), colorBox.get(), instructionText.get(),
+                                      scoreText.get(), hintText.get(), marks[0].get(),
+                                      marks[1].get(),  marks[2].get()};
+    for (const sf::Drawable* element : elements) {
+        window.draw(*element, sf::RenderStates::Default);
+    }
+}

@@ -1,0 +1,161 @@
+#include "Desktop.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+Process::Process(const std::vector<std::string>& argv,
+                 const std::filesystem::path& workingDirectory, int keepFd) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) {
+        args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+    pid = fork();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        setpgid(0, 0);
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, STDIN_FILENO);
+        dup2(devNull, STDOUT_FILENO);
+        for (int fd = 3; fd < 256; ++fd) {
+            if (fd != keepFd) {
+                close(fd);
+            }
+        }
+        if (chdir(workingDirectory.c_str()) == 0) {
+            execvp(args[0], args.data());
+        }
+        _exit(127);
+    }
+    setpgid(pid, pid);
+}
+
+bool Process::running() {
+    if (!reaped && waitpid(pid, &status, WNOHANG) == pid) {
+        reaped = true;
+    }
+    return !reaped;
+}
+
+int Process::waitForExit(std::chrono::milliseconds timeout) {
+    if (!eventually([this] { return !running(); }, timeout)) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+Process::~Process() {
+    if (!running()) {
+        return;
+    }
+    kill(-pid, SIGTERM);
+    if (waitForExit(std::chrono::milliseconds(2000)) < 0) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+std::string run(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return output;
+    }
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        output += buffer;
+    }
+    pclose(pipe);
+    return output;
+}
+
+Desktop::Desktop() {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    server = new Process({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                          "1280x1024x24", "-nolisten", "tcp"},
+                         "/", fds[1]);
+    close(fds[1]);
+    std::string display;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') {
+        display += c;
+    }
+    close(fds[0]);
+    if (display.empty()) {
+        throw std::runtime_error("Xvfb did not start");
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    windowManager = new Process({"openbox", "--sm-disable"}, "/");
+    eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); });
+}
+
+Desktop::~Desktop() {
+    delete windowManager;
+    delete server;
+}
+
+GameWindow::GameWindow(const std::filesystem::path& directory) : game({VORANGO_BINARY}, directory) {
+    std::istringstream found(
+        run("timeout 10 xdotool search --sync --onlyvisible --name '^Vorango$' 2>/dev/null"));
+    found >> id;
+}
+
+Geometry GameWindow::geometry() const {
+    std::istringstream lines(run("xwininfo -id " + id));
+    Geometry g;
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto colon = line.find(':');
+        const std::string key = line.substr(0, colon);
+        const int value = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
+        if (key == "  Absolute upper-left X") {
+            g.x = value;
+        } else if (key == "  Absolute upper-left Y") {
+            g.y = value;
+        } else if (key == "  Width") {
+            g.width = value;
+        } else if (key == "  Height") {
+            g.height = value;
+        }
+    }
+    return g;
+}
+
+// The window's own contents; nothing covers it on this desktop.
+sf::Image GameWindow::screenshot() const {
+    const std::string file = "/tmp/vorango-e2e-" + id + ".png";
+    run("import -window " + id + " " + file);
+    sf::Image image;
+    image.loadFromFile(file);
+    std::filesystem::remove(file);
+    return image;
+}
+
+void GameWindow::focus() const {
+    run("xdotool windowfocus --sync " + id);
+}
+void GameWindow::keyDown(const std::string& key) const {
+    run("xdotool keydown " + key);
+}
+void GameWindow::keyUp(const std::string& key) const {
+    run("xdotool keyup " + key);
+}
+void GameWindow::tap(const std::string& key) const {
+    keyDown(key);
+    run("sleep 0.25");
+    keyUp(key);
+}
+void GameWindow::moveMouse(int x, int y) const {
+    run("xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A child process that is killed, with its process group, when it goes out of scope.
+class Process {
+public:
+    Process(const std::vector<std::string>& argv, const std::filesystem::path& workingDirectory,
+            int keepFd = -1);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    bool running();
+    // The exit status, or -1 if the process had not ended within the timeout.
+    int waitForExit(std::chrono::milliseconds timeout);
+    pid_t pid;
+
+private:
+    bool reaped = false;
+    int status = 0;
+};
+
+// Runs a command with the current display and returns its standard output.
+std::string run(const std::string& command);
+
+// Polls `condition` every 20 ms until it holds or `timeout` passes.
+template <typename Condition>
+bool eventually(Condition condition,
+                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        run("sleep 0.02");
+    }
+    return true;
+}
+
+// A private X server with a window manager; DISPLAY points at it while it lives.
+class Desktop {
+public:
+    Desktop();
+    Process* server = nullptr;
+    Process* windowManager = nullptr;
+    ~Desktop();
+};
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The game's window as the player sees it.
+class GameWindow {
+public:
+    // Starts the game in `directory` and waits for its window; `id` stays empty if none came.
+    explicit GameWindow(const std::filesystem::path& directory);
+
+    Geometry geometry() const;
+    sf::Image screenshot() const;
+    void focus() const;
+    void keyDown(const std::string& key) const;
+    void keyUp(const std::string& key) const;
+    void tap(const std::string& key) const;
+    void moveMouse(int x, int y) const;
+
+    Process game;
+    std::string id;
+};
