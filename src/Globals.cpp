@@ -1,4 +1,6 @@
+#include "FruitField.h"
 #include "SidePanel.h"
 
-// The game's process-long objects, built before main and never destroyed.
+// The game's process-long objects, built before main in this order and never destroyed.
+FruitField& fruitField = *new FruitField;
 SidePanel& sidePanel = *new SidePanel;

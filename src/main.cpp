@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Board.h"
+#include "FruitField.h"
 #include "SidePanel.h"
 #include "Snake.h"
 
@@ -13,6 +14,7 @@ int main() {
                             sf::Style::Default);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Snake snake;
+    fruitField.newRound(snake);
     sf::Event event;
 
     while (window.isOpen()) {
@@ -42,6 +44,7 @@ int main() {
 
         window.clear(sf::Color(0, 0, 0, 255));
         snake.draw(window);
+        fruitField.draw(window);
         sidePanel.draw(window);
         window.display();
 

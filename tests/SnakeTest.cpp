@@ -2,26 +2,12 @@
 
 #include <vector>
 
+#include "Fixtures.h"
 #include "Render.h"
 #include "SidePanel.h"
 #include "Snake.h"
 
 namespace {
-
-Snake makeSnake(const std::vector<Cell>& cells, Direction direction = DIRECTION_NONE) {
-    Snake snake;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        snake.body[i] = cells[i];
-    }
-    snake.length = static_cast<int>(cells.size());
-    snake.head = cells[0];
-    snake.direction = direction;
-    return snake;
-}
-
-std::vector<Cell> bodyOf(const Snake& snake) {
-    return std::vector<Cell>(snake.body.begin(), snake.body.begin() + snake.length);
-}
 
 std::array<Fruit, FRUIT_COUNT> fruitsAt(const std::vector<Cell>& cells) {
     std::array<Fruit, FRUIT_COUNT> fruits;
@@ -33,10 +19,6 @@ std::array<Fruit, FRUIT_COUNT> fruitsAt(const std::vector<Cell>& cells) {
 }
 
 }  // namespace
-
-void PrintTo(Cell cell, std::ostream* os) {
-    *os << "(" << cell.x << ", " << cell.y << ")";
-}
 
 TEST(Snake, StartsAsOneStillCellInTheCornerWithScoreZero) {
     sidePanel.setScore(7);
@@ -129,12 +111,7 @@ TEST(Snake, ReportsEveryGrowthToThePanel) {
 }
 
 TEST(Snake, FullSnakeDoesNotGrow) {
-    std::vector<Cell> cells;
-    for (int y = 0; y < GRID_ROWS; ++y) {
-        for (int x = 0; x < GRID_COLUMNS; ++x) {
-            cells.push_back({y % 2 ? GRID_COLUMNS - 1 - x : x, y});
-        }
-    }
+    const std::vector<Cell> cells = boardPath();
     Snake snake = makeSnake(cells);
     sidePanel.setScore(42);
     snake.grow();
