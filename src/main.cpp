@@ -6,6 +6,7 @@
 
 #include "Board.h"
 #include "FruitField.h"
+#include "RoundRules.h"
 #include "SidePanel.h"
 #include "Snake.h"
 
@@ -41,6 +42,7 @@ int main() {
         }
 
         snake.move();
+        applyRoundRules(snake);
 
         window.clear(sf::Color(0, 0, 0, 255));
         snake.draw(window);
