@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 #include <stdexcept>
 
 Process::Process(const std::vector<std::string>& argv,
-                 const std::filesystem::path& workingDirectory, int keepFd) {
+                 const std::filesystem::path& workingDirectory, int keepFd, bool showErrors) {
     std::vector<char*> args;
     for (const std::string& arg : argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
@@ -22,9 +23,14 @@ Process::Process(const std::vector<std::string>& argv,
     }
     if (pid == 0) {
         setpgid(0, 0);
+        // Nothing outlives the tests, not even a crashed test driver.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int devNull = open("/dev/null", O_RDWR);
         dup2(devNull, STDIN_FILENO);
         dup2(devNull, STDOUT_FILENO);
+        if (!showErrors) {
+            dup2(devNull, STDERR_FILENO);
+        }
         for (int fd = 3; fd < 256; ++fd) {
             if (fd != keepFd) {
                 close(fd);
@@ -106,9 +112,15 @@ Desktop::~Desktop() {
 }
 
 GameWindow::GameWindow(const std::filesystem::path& directory) : game({VORANGO_BINARY}, directory) {
+    id = findWindow("Vorango");
+}
+
+std::string findWindow(const std::string& title) {
     std::istringstream found(
-        run("timeout 10 xdotool search --sync --onlyvisible --name '^Vorango$' 2>/dev/null"));
+        run("timeout 10 xdotool search --sync --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+    std::string id;
     found >> id;
+    return id;
 }
 
 Geometry GameWindow::geometry() const {
@@ -135,15 +147,22 @@ Geometry GameWindow::geometry() const {
 // The window's own contents; nothing covers it on this desktop.
 sf::Image GameWindow::screenshot() const {
     const std::string file = "/tmp/vorango-e2e-" + id + ".png";
-    run("import -window " + id + " " + file);
+    run("timeout 5 import -window " + id + " " + file + " 2>/dev/null");
     sf::Image image;
-    image.loadFromFile(file);
+    // A window that is gone shows as an empty black one, so checks fail instead of crashing.
+    if (!image.loadFromFile(file)) {
+        image.create(1, 1, sf::Color::Black);
+    }
     std::filesystem::remove(file);
     return image;
 }
 
+void focusWindow(const std::string& id) {
+    run("timeout 5 xdotool windowfocus --sync " + id);
+}
+
 void GameWindow::focus() const {
-    run("xdotool windowfocus --sync " + id);
+    focusWindow(id);
 }
 void GameWindow::keyDown(const std::string& key) const {
     run("xdotool keydown " + key);
@@ -157,5 +176,31 @@ void GameWindow::tap(const std::string& key) const {
     keyUp(key);
 }
 void GameWindow::moveMouse(int x, int y) const {
-    run("xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
+    const Geometry g = geometry();
+    run("xdotool mousemove " + std::to_string(g.x + x) + " " + std::to_string(g.y + y));
+}
+
+void GameWindow::moveMouseMany(int count) const {
+    const Geometry g = geometry();
+    std::string command = "xdotool";
+    for (int i = 0; i < count; ++i) {
+        command += " mousemove " + std::to_string(g.x + 50 + i % 500) + " " +
+                   std::to_string(g.y + 50 + (i * 7) % 500);
+    }
+    run(command);
+}
+
+void GameWindow::resize(int width, int height) const {
+    run("xdotool windowsize " + id + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+void GameWindow::closeFromTitleBar() const {
+    run("wmctrl -c Vorango");
+}
+
+OtherWindow::OtherWindow()
+    : client({"xmessage", "-geometry", "+0+0", "-title", "elsewhere", "elsewhere"}, "/"),
+      id(findWindow("elsewhere")) {
+    run("xdotool mousemove 1 1");
+    focusWindow(id);
 }

@@ -12,7 +12,7 @@
 class Process {
 public:
     Process(const std::vector<std::string>& argv, const std::filesystem::path& workingDirectory,
-            int keepFd = -1);
+            int keepFd = -1, bool showErrors = false);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
@@ -57,6 +57,17 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// The id of the visible window with this title, waiting up to 10 s for it; empty if none.
+std::string findWindow(const std::string& title);
+void focusWindow(const std::string& id);
+
+// Another program's window that holds the keyboard focus, with the pointer over it.
+struct OtherWindow {
+    OtherWindow();
+    Process client;
+    std::string id;
+};
+
 // The game's window as the player sees it.
 class GameWindow {
 public:
@@ -69,7 +80,11 @@ public:
     void keyDown(const std::string& key) const;
     void keyUp(const std::string& key) const;
     void tap(const std::string& key) const;
+    // Pointer positions are relative to the window's top-left corner.
     void moveMouse(int x, int y) const;
+    void moveMouseMany(int count) const;
+    void resize(int width, int height) const;
+    void closeFromTitleBar() const;
 
     Process game;
     std::string id;

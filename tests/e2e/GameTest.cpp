@@ -1,23 +1,121 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 
 #include "Desktop.h"
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
 const sf::Color BLACK(0, 0, 0);
 const sf::Color WHITE(255, 255, 255);
 const sf::Color GREEN(0, 255, 0);
+const sf::Color FRUIT_COLORS[] = {sf::Color(0, 0, 255), sf::Color(255, 0, 0),
+                                  sf::Color(255, 0, 255), sf::Color(255, 255, 0), GREEN};
+const int MARK_CENTER_X[] = {666, 706, 746};
+const sf::IntRect INSTRUCTION_AREA(626, 40, 170, 120);
+const sf::IntRect SCORE_AREA(696, 500, 60, 40);
 
-sf::Color cellColor(const sf::Image& image, int column, int row) {
-    return image.getPixel(column * 20 + 10, row * 20 + 10);
+struct Spot {
+    int column, row;
+    bool operator==(const Spot& other) const { return column == other.column && row == other.row; }
+    bool operator<(const Spot& other) const {
+        return row != other.row ? row < other.row : column < other.column;
+    }
+};
+
+// The game as a screenshot shows it: snake squares, round fruits, marks and texts.
+struct Screen {
+    sf::Image image;
+
+    // Black outside the image, so that a missing screenshot fails checks without crashing.
+    sf::Color pixel(int x, int y) const {
+        const sf::Vector2u size = image.getSize();
+        return x < static_cast<int>(size.x) && y < static_cast<int>(size.y) ? image.getPixel(x, y)
+                                                                            : BLACK;
+    }
+
+    bool isSnake(int column, int row) const {
+        // A square fills its cell's corner; a circle leaves it black.
+        return pixel(column * 20 + 10, row * 20 + 10) == GREEN &&
+               pixel(column * 20 + 1, row * 20 + 1) == GREEN;
+    }
+    std::vector<Spot> snake() const {
+        std::vector<Spot> cells;
+        for (int row = 0; row < 30; ++row) {
+            for (int column = 0; column < 30; ++column) {
+                if (isSnake(column, row)) {
+                    cells.push_back({column, row});
+                }
+            }
+        }
+        return cells;
+    }
+    // The cells that show a fruit of each color, in color index order.
+    std::vector<std::vector<Spot>> fruits() const {
+        std::vector<std::vector<Spot>> cells(5);
+        for (int row = 0; row < 30; ++row) {
+            for (int column = 0; column < 30; ++column) {
+                const sf::Color center = pixel(column * 20 + 10, row * 20 + 10);
+                for (int i = 0; i < 5; ++i) {
+                    if (center == FRUIT_COLORS[i] && !isSnake(column, row)) {
+                        cells[i].push_back({column, row});
+                    }
+                }
+            }
+        }
+        return cells;
+    }
+    std::vector<sf::Color> marks() const {
+        std::vector<sf::Color> colors;
+        for (int x : MARK_CENTER_X) {
+            colors.push_back(pixel(x, 310));
+        }
+        return colors;
+    }
+    int count(sf::Color color, sf::IntRect area) const {
+        int n = 0;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x) {
+                n += pixel(x, y) == color;
+            }
+        }
+        return n;
+    }
+    bool allFruitsVisible() const {
+        for (const auto& cells : fruits()) {
+            if (cells.size() != 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+void expectPanelFrameAndBox(const Screen& screen) {
+    EXPECT_EQ(screen.count(WHITE, {600, 0, 6, 600}), 6 * 600);
+    EXPECT_EQ(screen.count(WHITE, {634, 258, 134, 84}), 134 * 84 - 130 * 80);
+    const std::vector<sf::Color> marks = screen.marks();
+    EXPECT_EQ(
+        std::set<std::uint32_t>({marks[0].toInteger(), marks[1].toInteger(), marks[2].toInteger()})
+            .size(),
+        3u);
+    for (sf::Color mark : marks) {
+        EXPECT_NE(std::find(std::begin(FRUIT_COLORS), std::end(FRUIT_COLORS), mark),
+                  std::end(FRUIT_COLORS));
+    }
 }
+
+enum class Font { DejaVu, Missing, Garbage };
 
 class Game : public ::testing::Test {
 protected:
@@ -29,24 +127,71 @@ protected:
         directory = mkdtemp(scratch);
     }
     void TearDown() override {
+        run("xdotool keyup Escape Up Down Left Right");
         window.reset();
         fs::remove_all(directory);
     }
 
-    // Starts the game and waits until its first frame is on the screen.
-    void start(bool withFont = true) {
-        if (withFont) {
+    // Starts the game and returns its first frame on the screen.
+    Screen start(Font font = Font::DejaVu) {
+        fs::remove(directory / "font.ttf");
+        if (font == Font::DejaVu) {
             fs::copy_file(FONT_FILE, directory / "font.ttf");
+        } else if (font == Font::Garbage) {
+            std::ofstream(directory / "font.ttf") << "this is not a TrueType font\n";
         }
+        window.reset();
         window = std::make_unique<GameWindow>(directory);
-        ASSERT_FALSE(window->id.empty()) << "no window titled Vorango";
-        window->focus();
-        ASSERT_TRUE(eventually([&] {
-            const sf::Image shot = window->screenshot();
-            return shot.getSize().x == 800 && cellColor(shot, 0, 0) == GREEN;
-        }));
+        Screen screen;
+        if (window->id.empty()) {
+            ADD_FAILURE() << "no window titled Vorango";
+        } else {
+            window->focus();
+            EXPECT_TRUE(eventually([&] {
+                screen = look();
+                return screen.image.getSize().x == 800 && screen.isSnake(0, 0);
+            }));
+        }
+        return screen;
     }
 
+    // Starts the game until no fruit hides another, which a shared cell does now and then.
+    Screen startWithAllFruitsVisible() {
+        Screen screen = start();
+        for (int attempt = 1; attempt < 5 && !screen.allFruitsVisible(); ++attempt) {
+            screen = start();
+        }
+        return screen;
+    }
+
+    // Starts the game until row 0 or column 0 holds no fruit, so that the snake can run
+    // along it; true for the row.
+    bool startOnAFreeLine(Screen& screen) {
+        bool rowFree = false, columnFree = false;
+        for (int attempt = 0; attempt < 8 && !rowFree && !columnFree; ++attempt) {
+            screen = start();
+            rowFree = columnFree = true;
+            for (const auto& cells : screen.fruits()) {
+                for (Spot spot : cells) {
+                    rowFree &= spot.row != 0;
+                    columnFree &= spot.column != 0;
+                }
+            }
+        }
+        EXPECT_TRUE(rowFree || columnFree) << "every start had fruits on row 0 and column 0";
+        return rowFree;
+    }
+
+    // How far the one-cell snake has come along row 0 or column 0, or -1 if it is elsewhere.
+    static int headOnLine(const Screen& screen, bool row) {
+        const std::vector<Spot> snake = screen.snake();
+        if (snake.size() != 1 || (row ? snake[0].row : snake[0].column) != 0) {
+            return -1;
+        }
+        return row ? snake[0].column : snake[0].row;
+    }
+
+    Screen look() const { return Screen{window->screenshot()}; }
     int exitStatus() { return window->game.waitForExit(milliseconds(2000)); }
 
     static Desktop* desktop;
@@ -58,29 +203,124 @@ Desktop* Game::desktop = nullptr;
 
 }  // namespace
 
-TEST_F(Game, OpensItsWindowWithTheBoardAndThePanel) {
-    start();
+TEST_F(Game, OpensWithTheSnakeTheFruitsAndThePanel) {
+    const Screen screen = startWithAllFruitsVisible();
+    ASSERT_FALSE(window->id.empty());
+    EXPECT_EQ(run("xdotool getwindowname " + window->id), "Vorango\n");
     const Geometry geometry = window->geometry();
     EXPECT_EQ(geometry.width, 800);
     EXPECT_EQ(geometry.height, 600);
 
-    const sf::Image shot = window->screenshot();
-    EXPECT_EQ(cellColor(shot, 0, 0), GREEN);
-    EXPECT_EQ(cellColor(shot, 1, 0), BLACK);
-    for (int y = 0; y < 600; y += 7) {
-        for (int x = 600; x < 606; ++x) {
-            ASSERT_EQ(shot.getPixel(x, y), WHITE) << x << ", " << y;
-        }
+    EXPECT_EQ(screen.snake(), (std::vector<Spot>{{0, 0}}));
+    ASSERT_TRUE(screen.allFruitsVisible());
+    std::set<Spot> fruitCells;
+    for (const auto& cells : screen.fruits()) {
+        fruitCells.insert(cells[0]);
     }
-    EXPECT_EQ(shot.getPixel(634, 300), WHITE);
-    EXPECT_EQ(shot.getPixel(767, 300), WHITE);
-    EXPECT_EQ(shot.getPixel(700, 258), WHITE);
+    EXPECT_EQ(fruitCells.size(), 5u);
+    EXPECT_EQ(fruitCells.count({0, 0}), 0u);
+    // Everything else on the board is black.
+    const int fruitPixels = screen.count(GREEN, {0, 0, 600, 600}) - 400 +
+                            screen.count(FRUIT_COLORS[0], {0, 0, 600, 600}) +
+                            screen.count(FRUIT_COLORS[1], {0, 0, 600, 600}) +
+                            screen.count(FRUIT_COLORS[2], {0, 0, 600, 600}) +
+                            screen.count(FRUIT_COLORS[3], {0, 0, 600, 600});
+    EXPECT_EQ(screen.count(BLACK, {0, 0, 600, 600}), 600 * 600 - 400 - fruitPixels);
+
+    expectPanelFrameAndBox(screen);
+    EXPECT_GT(screen.count(WHITE, INSTRUCTION_AREA), 200);
+    EXPECT_GT(screen.count(WHITE, SCORE_AREA), 20);
 }
 
-TEST_F(Game, EscapeEndsTheGameWithStatusZero) {
+TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
+    Screen screen;
+    const bool rowFree = startOnAFreeLine(screen);
+    const std::string forward = rowFree ? "Right" : "Down";
+    const std::string outward = rowFree ? "Up" : "Left";
+
+    const auto pressed = Clock::now();
+    window->tap(forward);
+    int position = 0;
+    while (position < 15) {
+        const auto before = Clock::now();
+        screen = look();
+        const double elapsed =
+            std::chrono::duration<double, std::milli>(before - pressed).count() +
+            std::chrono::duration<double, std::milli>(Clock::now() - before).count() / 2;
+        position = headOnLine(screen, rowFree);
+        ASSERT_GE(position, 0);
+        // A frame lasts its 100 ms sleep and its own work, here up to a fifth of that.
+        ASSERT_LE(position, elapsed / 100 + 1) << "after " << elapsed << " ms";
+        ASSERT_GE(position, elapsed / 120 - 1) << "after " << elapsed << " ms";
+    }
+
+    const auto fruitsBefore = screen.fruits();
+    window->tap(outward);
+    EXPECT_TRUE(eventually([&] {
+        screen = look();
+        return screen.snake() == std::vector<Spot>{{0, 0}} && screen.fruits() != fruitsBefore;
+    }));
+    expectPanelFrameAndBox(screen);
+}
+
+TEST_F(Game, EscapeEndsTheGameWithinAFrameOrTwo) {
     start();
+    const auto pressed = Clock::now();
     window->keyDown("Escape");
-    const int status = exitStatus();
-    window->keyUp("Escape");
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_LT(Clock::now() - pressed, milliseconds(1000));
+}
+
+TEST_F(Game, ClosingTheWindowEndsTheGame) {
+    start();
+    window->closeFromTitleBar();
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+TEST_F(Game, EscapeHeldWhileTheMouseMovesEndsTheGame) {
+    Screen screen;
+    const bool row = startOnAFreeLine(screen);
+    window->tap(row ? "Right" : "Down");
+    const OtherWindow elsewhere;
+    ASSERT_FALSE(elsewhere.id.empty());
+    // Let the frames handle the focus change before Escape goes down.
+    int position = headOnLine(look(), row);
+    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 2; }));
+    position = headOnLine(look(), row);
+    window->keyDown("Escape");
+    // The key's own event went elsewhere: the game runs on until an event reaches it.
+    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 3; }));
+    EXPECT_TRUE(window->game.running());
+    window->moveMouse(300, 300);
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+TEST_F(Game, RunsWithoutTextWhenTheFontIsMissingOrBroken) {
+    for (Font font : {Font::Missing, Font::Garbage}) {
+        const Screen screen = start(font);
+        ASSERT_FALSE(window->id.empty());
+        EXPECT_EQ(screen.snake(), (std::vector<Spot>{{0, 0}}));
+        expectPanelFrameAndBox(screen);
+        EXPECT_LE(screen.count(WHITE, INSTRUCTION_AREA), 4);
+        EXPECT_LE(screen.count(WHITE, SCORE_AREA), 4);
+        window->keyDown("Escape");
+        EXPECT_EQ(exitStatus(), 0);
+        window->keyUp("Escape");
+    }
+}
+
+TEST_F(Game, ResizingAndAMouseStormChangeNothing) {
+    start();
+    window->resize(1000, 700);
+    ASSERT_TRUE(eventually([&] { return window->geometry().width == 1000; }));
+    window->moveMouseMany(400);
+    EXPECT_TRUE(window->game.running());
+    // The picture stretches over the window; the snake still stands in the corner.
+    EXPECT_TRUE(eventually([&] {
+        const sf::Image shot = window->screenshot();
+        return shot.getSize().x == 1000 && shot.getPixel(3, 3) == GREEN &&
+               shot.getPixel(20, 20) == GREEN;
+    }));
+    window->keyDown("Escape");
+    EXPECT_EQ(exitStatus(), 0);
 }
