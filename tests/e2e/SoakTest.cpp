@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "Desktop.h"
+
+namespace {
+
+long residentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(Soak, MinuteOfRandomKeysAndMouseKeepsRunningAndMemoryFlat) {
+    using namespace std::chrono;
+    const Desktop desktop;
+    char scratch[] = "/tmp/vorango-soak-XXXXXX";
+    const std::filesystem::path directory = mkdtemp(scratch);
+    std::filesystem::copy_file(FONT_FILE, directory / "font.ttf");
+    {
+        GameWindow window(directory);
+        ASSERT_FALSE(window.id.empty());
+        window.focus();
+        std::mt19937 random(2026);
+        const char* keys[] = {"Up", "Down", "Left", "Right"};
+        const auto begin = steady_clock::now();
+        long residentAtTen = 0;
+        while (steady_clock::now() - begin < seconds(60)) {
+            const std::string key = keys[random() % 4];
+            window.keyDown(key);
+            window.moveMouseMany(20);
+            window.keyUp(key);
+            ASSERT_TRUE(window.game.running());
+            if (residentAtTen == 0 && steady_clock::now() - begin >= seconds(10)) {
+                residentAtTen = residentKiB(window.game.pid);
+            }
+        }
+        const long residentAtEnd = residentKiB(window.game.pid);
+        std::printf("resident: %ld KiB at 10 s, %ld KiB at 60 s\n", residentAtTen, residentAtEnd);
+        EXPECT_LE(residentAtEnd - residentAtTen, 1024)
+            << residentAtTen << " KiB at 10 s, " << residentAtEnd << " KiB at 60 s";
+        window.keyDown("Escape");
+        EXPECT_EQ(window.game.waitForExit(milliseconds(2000)), 0);
+        window.keyUp("Escape");
+    }
+    std::filesystem::remove_all(directory);
+}
