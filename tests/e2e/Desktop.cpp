@@ -111,7 +111,8 @@ Desktop::~Desktop() {
     delete server;
 }
 
-GameWindow::GameWindow(const std::filesystem::path& directory) : game({VORANGO_BINARY}, directory) {
+GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)
+    : game({program}, directory, -1, true) {
     id = findWindow("Vorango");
 }
 

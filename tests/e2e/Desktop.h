@@ -71,8 +71,9 @@ struct OtherWindow {
 // The game's window as the player sees it.
 class GameWindow {
 public:
-    // Starts the game in `directory` and waits for its window; `id` stays empty if none came.
-    explicit GameWindow(const std::filesystem::path& directory);
+    // Starts `program` in `directory` and waits for its window; `id` stays empty if none came.
+    explicit GameWindow(const std::filesystem::path& directory,
+                        const std::string& program = VORANGO_BINARY);
 
     Geometry geometry() const;
     sf::Image screenshot() const;

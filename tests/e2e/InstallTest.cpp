@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "Desktop.h"
+
+namespace fs = std::filesystem;
+
+TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
+    const Desktop desktop;
+    char scratch[] = "/tmp/vorango-prefix-XXXXXX";
+    const fs::path prefix = mkdtemp(scratch);
+    ASSERT_EQ(run("cmake --install '" BUILD_DIR "' --prefix '" + prefix.string() +
+                  "' >/dev/null && echo installed"),
+              "installed\n");
+    EXPECT_EQ(run("desktop-file-validate '" +
+                  (prefix / "share/applications/vorango.desktop").string() + "' && echo valid"),
+              "valid\n");
+    {
+        GameWindow window("/", prefix / "bin/vorango");
+        ASSERT_FALSE(window.id.empty());
+        window.focus();
+        // The instruction text shows only when the font was found.
+        EXPECT_TRUE(eventually([&] {
+            const sf::Image shot = window.screenshot();
+            if (shot.getSize().x != 800) {
+                return false;
+            }
+            int white = 0;
+            for (unsigned y = 40; y < 160; ++y) {
+                for (unsigned x = 626; x < 796; ++x) {
+                    white += shot.getPixel(x, y) == sf::Color::White;
+                }
+            }
+            return white > 200;
+        }));
+        window.keyDown("Escape");
+        EXPECT_EQ(window.game.waitForExit(std::chrono::milliseconds(2000)), 0);
+        window.keyUp("Escape");
+    }
+    fs::remove_all(prefix);
+}
