@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "FruitField.h"
 #include "Snake.h"
 
 inline void PrintTo(Cell cell, std::ostream* os) {
@@ -39,4 +40,13 @@ inline std::vector<Cell> boardPath(int rows = GRID_ROWS) {
 
 inline bool onBoard(Cell cell) {
     return cell.x >= 0 && cell.x < GRID_COLUMNS && cell.y >= 0 && cell.y < GRID_ROWS;
+}
+
+// The round's wanted colors, from the list's head to its tail.
+inline std::vector<int> wantedColors() {
+    std::vector<int> values;
+    for (const ColorListNode* node = fruitField.list->head; node != nullptr; node = node->next) {
+        values.push_back(node->value);
+    }
+    return values;
 }

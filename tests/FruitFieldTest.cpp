@@ -12,14 +12,6 @@
 
 namespace {
 
-std::vector<int> wantedColors() {
-    std::vector<int> values;
-    for (const ColorListNode* node = fruitField.list->head; node != nullptr; node = node->next) {
-        values.push_back(node->value);
-    }
-    return values;
-}
-
 // What a round drawn from `seed` must hold, replayed from the generator.
 struct Round {
     std::vector<int> wanted;

@@ -42,14 +42,6 @@ bool newRoundStarted() {
     return true;
 }
 
-std::vector<int> wantedColors() {
-    std::vector<int> values;
-    for (const ColorListNode* node = fruitField.list->head; node != nullptr; node = node->next) {
-        values.push_back(node->value);
-    }
-    return values;
-}
-
 std::vector<Cell> fruitCells() {
     std::vector<Cell> cells;
     for (const Fruit& fruit : fruitField.fruits) {
