@@ -268,7 +268,7 @@ TEST_F(Game, EscapeEndsTheGameWithinAFrameOrTwo) {
     const auto pressed = Clock::now();
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
-    EXPECT_LT(Clock::now() - pressed, milliseconds(1000));
+    EXPECT_LT(Clock::now() - pressed, milliseconds(500));
 }
 
 TEST_F(Game, ClosingTheWindowEndsTheGame) {
