@@ -70,8 +70,12 @@ inline sf::Color fruitColor(FruitColor index, sf::Color fallback = sf::Color::Bl
     }
 }
 
+// Layout numbers are integers; SFML takes floats.
+inline sf::Vector2f pixels(int x, int y) {
+    return sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
+}
+
 // Top-left pixel of a cell.
 inline sf::Vector2f cellPosition(Cell cell) {
-    return sf::Vector2f(static_cast<float>(cell.x * CELL_SIZE),
-                        static_cast<float>(cell.y * CELL_SIZE));
+    return pixels(cell.x * CELL_SIZE, cell.y * CELL_SIZE);
 }

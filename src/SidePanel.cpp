@@ -27,7 +27,7 @@ SidePanel::SidePanel()
     const int markXs[WANTED_COUNT] = {markX0, markX1, markX2};
     for (int k = 0; k < WANTED_COUNT; ++k) {
         marks[k] = std::make_unique<sf::CircleShape>(10.f, 30);
-        marks[k]->setPosition(markXs[k], markY);
+        marks[k]->setPosition(pixels(markXs[k], markY));
     }
 
     textY = 40;
@@ -43,10 +43,10 @@ SidePanel::SidePanel()
 
 std::unique_ptr<sf::RectangleShape> SidePanel::makeFramedRect(int x, int y, int width, int height,
                                                               int outline) const {
-    auto rect = std::make_unique<sf::RectangleShape>(sf::Vector2f(width, height));
+    auto rect = std::make_unique<sf::RectangleShape>(pixels(width, height));
     rect->setFillColor(sf::Color::Black);
-    rect->setPosition(x, y);
-    rect->setOutlineThickness(outline);
+    rect->setPosition(pixels(x, y));
+    rect->setOutlineThickness(static_cast<float>(outline));
     rect->setOutlineColor(sf::Color::White);
     return rect;
 }
@@ -55,7 +55,7 @@ std::unique_ptr<sf::Text> SidePanel::makeText(const std::string& text, int size,
                                               int y) const {
     auto result = std::make_unique<sf::Text>(sf::String(text), *font, size);
     result->setFillColor(sf::Color::White);
-    result->setPosition(x, y);
+    result->setPosition(pixels(x, y));
     return result;
 }
 
