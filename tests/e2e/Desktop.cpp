@@ -88,9 +88,10 @@ Desktop::Desktop() {
     if (pipe(fds) != 0) {
         throw std::runtime_error("pipe failed");
     }
-    server = new Process({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                          "1280x1024x24", "-nolisten", "tcp"},
-                         "/", fds[1]);
+    server = std::make_unique<Process>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp"},
+        "/", fds[1]);
     close(fds[1]);
     std::string display;
     char c;
@@ -102,13 +103,9 @@ Desktop::Desktop() {
         throw std::runtime_error("Xvfb did not start");
     }
     setenv("DISPLAY", (":" + display).c_str(), 1);
-    windowManager = new Process({"openbox", "--sm-disable"}, "/");
+    windowManager =
+        std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, "/");
     eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); });
-}
-
-Desktop::~Desktop() {
-    delete windowManager;
-    delete server;
 }
 
 GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)

@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,10 @@ bool eventually(Condition condition,
 }
 
 // A private X server with a window manager; DISPLAY points at it while it lives.
-class Desktop {
-public:
+struct Desktop {
     Desktop();
-    Process* server = nullptr;
-    Process* windowManager = nullptr;
-    ~Desktop();
+    std::unique_ptr<Process> server;
+    std::unique_ptr<Process> windowManager;
 };
 
 struct Geometry {

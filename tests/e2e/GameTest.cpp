@@ -119,8 +119,8 @@ enum class Font { DejaVu, Missing, Garbage };
 
 class Game : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { desktop = new Desktop; }
-    static void TearDownTestSuite() { delete desktop; }
+    static void SetUpTestSuite() { desktop = std::make_unique<Desktop>(); }
+    static void TearDownTestSuite() { desktop.reset(); }
 
     void SetUp() override {
         char scratch[] = "/tmp/vorango-e2e-XXXXXX";
@@ -194,12 +194,10 @@ protected:
     Screen look() const { return Screen{window->screenshot()}; }
     int exitStatus() { return window->game.waitForExit(milliseconds(2000)); }
 
-    static Desktop* desktop;
+    static inline std::unique_ptr<Desktop> desktop;
     fs::path directory;
     std::unique_ptr<GameWindow> window;
 };
-
-Desktop* Game::desktop = nullptr;
 
 }  // namespace
 
