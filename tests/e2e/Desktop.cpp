@@ -170,7 +170,8 @@ void GameWindow::keyUp(const std::string& key) const {
 }
 void GameWindow::tap(const std::string& key) const {
     keyDown(key);
-    run("sleep 0.25");
+    // Held over two frames, as a player's press is, so that a frame's events see it down.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     keyUp(key);
 }
 void GameWindow::moveMouse(int x, int y) const {

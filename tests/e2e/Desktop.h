@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A child process that is killed, with its process group, when it goes out of scope.
@@ -40,7 +41,7 @@ bool eventually(Condition condition,
         if (std::chrono::steady_clock::now() > end) {
             return false;
         }
-        run("sleep 0.02");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
 }
