@@ -2,11 +2,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "Desktop.h"
 
@@ -236,21 +236,22 @@ TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
     const std::string forward = rowFree ? "Right" : "Down";
     const std::string outward = rowFree ? "Up" : "Left";
 
-    const auto pressed = Clock::now();
     window->tap(forward);
-    int position = 0;
-    while (position < 15) {
+    // Where the head is, and when: the middle of the screenshot's time.
+    const auto sample = [&] {
         const auto before = Clock::now();
         screen = look();
-        const double elapsed =
-            std::chrono::duration<double, std::milli>(before - pressed).count() +
-            std::chrono::duration<double, std::milli>(Clock::now() - before).count() / 2;
-        position = headOnLine(screen, rowFree);
-        ASSERT_GE(position, 0);
-        // A frame lasts its 100 ms sleep and its own work, here up to a fifth of that.
-        ASSERT_LE(position, elapsed / 100 + 1) << "after " << elapsed << " ms";
-        ASSERT_GE(position, elapsed / 120 - 1) << "after " << elapsed << " ms";
-    }
+        return std::make_pair(before + (Clock::now() - before) / 2, headOnLine(screen, rowFree));
+    };
+    const auto [firstTime, firstPosition] = sample();
+    ASSERT_GE(firstPosition, 1);
+    // A measured second of play, not a wait for something to happen.
+    std::this_thread::sleep_until(firstTime + milliseconds(1000));
+    const auto [lastTime, lastPosition] = sample();
+    ASSERT_GE(lastPosition, 0) << "the snake left its line";
+    const double frames =
+        std::chrono::duration<double, std::milli>(lastTime - firstTime).count() / 100;
+    EXPECT_NEAR(lastPosition - firstPosition, frames, 2.0);
 
     const auto fruitsBefore = screen.fruits();
     window->tap(outward);
@@ -259,6 +260,32 @@ TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
         return screen.snake() == std::vector<Spot>{{0, 0}} && screen.fruits() != fruitsBefore;
     }));
     expectPanelFrameAndBox(screen);
+}
+
+TEST_F(Game, OfTwoArrowsHeldTogetherTheLaterTestedWins) {
+    // Right beats Down, and Down beats Up.
+    Screen screen;
+    const bool row = startOnAFreeLine(screen);
+    window->keyDown(row ? "Down Right" : "Up Down");
+    EXPECT_TRUE(eventually([&] { return headOnLine(look(), row) >= 3; }));
+}
+
+TEST_F(Game, HeldArrowTakesEffectOnlyWithAnEvent) {
+    Screen screen;
+    const bool row = startOnAFreeLine(screen);
+    window->tap(row ? "Right" : "Down");
+    const OtherWindow elsewhere;
+    ASSERT_FALSE(elsewhere.id.empty());
+    // Let the frames handle the focus change before the reverse arrow goes down.
+    int position = headOnLine(look(), row);
+    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 2; }));
+    window->keyDown(row ? "Left" : "Up");
+    // No event reaches the game, so it keeps its direction.
+    position = headOnLine(look(), row);
+    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 3; }));
+    window->moveMouse(300, 300);
+    position = headOnLine(look(), row);
+    EXPECT_TRUE(eventually([&] { return headOnLine(look(), row) <= position - 2; }));
 }
 
 TEST_F(Game, EscapeEndsTheGameWithinAFrameOrTwo) {
