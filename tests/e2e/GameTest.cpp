@@ -128,6 +128,7 @@ protected:
     }
     void TearDown() override {
         run("xdotool keyup Escape Up Down Left Right");
+        elsewhere.reset();
         window.reset();
         fs::remove_all(directory);
     }
@@ -191,12 +192,30 @@ protected:
         return row ? snake[0].column : snake[0].row;
     }
 
+    // Sets the snake running along a free line, gives the focus to another window and lets
+    // the frames handle that change; true for row 0.
+    bool runWithFocusElsewhere() {
+        Screen screen;
+        const bool row = startOnAFreeLine(screen);
+        window->tap(row ? "Right" : "Down");
+        elsewhere = std::make_unique<OtherWindow>();
+        EXPECT_FALSE(elsewhere->id.empty());
+        expectToRunOn(row, 2);
+        return row;
+    }
+
+    void expectToRunOn(bool row, int cells) {
+        const int position = headOnLine(look(), row);
+        EXPECT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + cells; }));
+    }
+
     Screen look() const { return Screen{window->screenshot()}; }
     int exitStatus() { return window->game.waitForExit(milliseconds(2000)); }
 
     static inline std::unique_ptr<Desktop> desktop;
     fs::path directory;
     std::unique_ptr<GameWindow> window;
+    std::unique_ptr<OtherWindow> elsewhere;
 };
 
 }  // namespace
@@ -271,20 +290,12 @@ TEST_F(Game, OfTwoArrowsHeldTogetherTheLaterTestedWins) {
 }
 
 TEST_F(Game, HeldArrowTakesEffectOnlyWithAnEvent) {
-    Screen screen;
-    const bool row = startOnAFreeLine(screen);
-    window->tap(row ? "Right" : "Down");
-    const OtherWindow elsewhere;
-    ASSERT_FALSE(elsewhere.id.empty());
-    // Let the frames handle the focus change before the reverse arrow goes down.
-    int position = headOnLine(look(), row);
-    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 2; }));
+    const bool row = runWithFocusElsewhere();
     window->keyDown(row ? "Left" : "Up");
     // No event reaches the game, so it keeps its direction.
-    position = headOnLine(look(), row);
-    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 3; }));
+    expectToRunOn(row, 3);
     window->moveMouse(300, 300);
-    position = headOnLine(look(), row);
+    const int position = headOnLine(look(), row);
     EXPECT_TRUE(eventually([&] { return headOnLine(look(), row) <= position - 2; }));
 }
 
@@ -303,18 +314,10 @@ TEST_F(Game, ClosingTheWindowEndsTheGame) {
 }
 
 TEST_F(Game, EscapeHeldWhileTheMouseMovesEndsTheGame) {
-    Screen screen;
-    const bool row = startOnAFreeLine(screen);
-    window->tap(row ? "Right" : "Down");
-    const OtherWindow elsewhere;
-    ASSERT_FALSE(elsewhere.id.empty());
-    // Let the frames handle the focus change before Escape goes down.
-    int position = headOnLine(look(), row);
-    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 2; }));
-    position = headOnLine(look(), row);
+    const bool row = runWithFocusElsewhere();
     window->keyDown("Escape");
     // The key's own event went elsewhere: the game runs on until an event reaches it.
-    ASSERT_TRUE(eventually([&] { return headOnLine(look(), row) >= position + 3; }));
+    expectToRunOn(row, 3);
     EXPECT_TRUE(window->game.running());
     window->moveMouse(300, 300);
     EXPECT_EQ(exitStatus(), 0);
