@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Board.h"
+#include "Controls.h"
 #include "FruitField.h"
 #include "RoundRules.h"
 #include "SidePanel.h"
@@ -19,25 +20,13 @@ int main() {
     sf::Event event;
 
     while (window.isOpen()) {
-        // The keys are read as held at each event, whatever the event is.
         while (window.pollEvent(event)) {
-            if (event.type == sf::Event::Closed) {
+            const EventResponse response = respondTo(event, HeldKeys::now());
+            if (response.close) {
                 window.close();
             }
-            if (sf::Keyboard::isKeyPressed(sf::Keyboard::Escape)) {
-                window.close();
-            }
-            if (sf::Keyboard::isKeyPressed(sf::Keyboard::Up)) {
-                snake.setDirection(DIRECTION_UP);
-            }
-            if (sf::Keyboard::isKeyPressed(sf::Keyboard::Down)) {
-                snake.setDirection(DIRECTION_DOWN);
-            }
-            if (sf::Keyboard::isKeyPressed(sf::Keyboard::Right)) {
-                snake.setDirection(DIRECTION_RIGHT);
-            }
-            if (sf::Keyboard::isKeyPressed(sf::Keyboard::Left)) {
-                snake.setDirection(DIRECTION_LEFT);
+            if (response.direction != DIRECTION_NONE) {
+                snake.setDirection(response.direction);
             }
         }
 

@@ -168,11 +168,11 @@ void GameWindow::keyDown(const std::string& key) const {
 void GameWindow::keyUp(const std::string& key) const {
     run("xdotool keyup " + key);
 }
-void GameWindow::tap(const std::string& key) const {
-    keyDown(key);
-    // Held over two frames, as a player's press is, so that a frame's events see it down.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    keyUp(key);
+void GameWindow::tap(const std::string& key, std::chrono::milliseconds hold) const {
+    // One xdotool run, so that the key is held for exactly `hold`.
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.3f", hold.count() / 1000.0);
+    run("xdotool keydown " + key + " sleep " + seconds + " keyup " + key);
 }
 void GameWindow::moveMouse(int x, int y) const {
     const Geometry g = geometry();

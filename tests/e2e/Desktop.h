@@ -80,7 +80,9 @@ public:
     void focus() const;
     void keyDown(const std::string& key) const;
     void keyUp(const std::string& key) const;
-    void tap(const std::string& key) const;
+    // Held over two frames by default, as a player's slower press is.
+    void tap(const std::string& key,
+             std::chrono::milliseconds hold = std::chrono::milliseconds(250)) const;
     // Pointer positions are relative to the window's top-left corner.
     void moveMouse(int x, int y) const;
     void moveMouseMany(int count) const;

@@ -165,22 +165,37 @@ protected:
         return screen;
     }
 
-    // Starts the game until row 0 or column 0 holds no fruit, so that the snake can run
-    // along it; true for the row.
+    // Whether row 0 (or column 0) holds no fruit, so that the snake can run along it.
+    static bool lineIsFree(const Screen& screen, bool row) {
+        for (const auto& cells : screen.fruits()) {
+            for (Spot spot : cells) {
+                if ((row ? spot.row : spot.column) == 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Starts the game until row 0 or column 0 holds no fruit; true for the row.
     bool startOnAFreeLine(Screen& screen) {
         bool rowFree = false, columnFree = false;
         for (int attempt = 0; attempt < 8 && !rowFree && !columnFree; ++attempt) {
             screen = start();
-            rowFree = columnFree = true;
-            for (const auto& cells : screen.fruits()) {
-                for (Spot spot : cells) {
-                    rowFree &= spot.row != 0;
-                    columnFree &= spot.column != 0;
-                }
-            }
+            rowFree = lineIsFree(screen, true);
+            columnFree = lineIsFree(screen, false);
         }
         EXPECT_TRUE(rowFree || columnFree) << "every start had fruits on row 0 and column 0";
         return rowFree;
+    }
+
+    void startOnAFreeColumn() {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            if (lineIsFree(start(), false)) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "every start had a fruit on column 0";
     }
 
     // How far the one-cell snake has come along row 0 or column 0, or -1 if it is elsewhere.
@@ -305,6 +320,29 @@ TEST_F(Game, EscapeEndsTheGameWithinAFrameOrTwo) {
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_LT(Clock::now() - pressed, milliseconds(500));
+}
+
+// Quicker than a frame: the press is over before the frame handles its event. The taps wait
+// until the game is past its first frames, which run slow and would see most keys still held.
+TEST_F(Game, QuickTapsOfDownEachTurnAStandingSnake) {
+    for (int hold : {20, 26, 33, 39, 46, 52, 59, 65}) {
+        startOnAFreeColumn();
+        std::this_thread::sleep_for(milliseconds(500));
+        window->tap("Down", milliseconds(hold));
+        EXPECT_TRUE(eventually([&] { return headOnLine(look(), false) >= 2; }, milliseconds(2000)))
+            << "a tap of " << hold << " ms";
+    }
+}
+
+TEST_F(Game, QuickTapsOfEscapeEachEndTheGame) {
+    for (int hold : {20, 25, 30, 35, 40, 50}) {
+        start();
+        std::this_thread::sleep_for(milliseconds(500));
+        const auto pressed = Clock::now();
+        window->tap("Escape", milliseconds(hold));
+        EXPECT_EQ(exitStatus(), 0) << "a tap of " << hold << " ms";
+        EXPECT_LT(Clock::now() - pressed, milliseconds(500)) << "a tap of " << hold << " ms";
+    }
 }
 
 TEST_F(Game, ClosingTheWindowEndsTheGame) {
