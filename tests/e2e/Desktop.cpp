@@ -1,17 +1,20 @@
 #include "Desktop.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 Process::Process(const std::vector<std::string>& argv,
-                 const std::filesystem::path& workingDirectory, int keepFd, bool showErrors) {
+                 const std::filesystem::path& workingDirectory, int keepFd,
+                 const std::filesystem::path& errors) {
     std::vector<char*> args;
     for (const std::string& arg : argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
@@ -28,9 +31,8 @@ Process::Process(const std::vector<std::string>& argv,
         const int devNull = open("/dev/null", O_RDWR);
         dup2(devNull, STDIN_FILENO);
         dup2(devNull, STDOUT_FILENO);
-        if (!showErrors) {
-            dup2(devNull, STDERR_FILENO);
-        }
+        dup2(errors.empty() ? devNull : open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+             STDERR_FILENO);
         for (int fd = 3; fd < 256; ++fd) {
             if (fd != keepFd) {
                 close(fd);
@@ -108,9 +110,36 @@ Desktop::Desktop() {
     eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); });
 }
 
+namespace {
+
+std::filesystem::path makeErrorFile() {
+    char scratch[] = "/tmp/vorango-errors-XXXXXX";
+    close(mkstemp(scratch));
+    return scratch;
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
 GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)
-    : game({program}, directory, -1, true) {
+    : errors(makeErrorFile()), game({program}, directory, -1, errors) {
     id = findWindow("Vorango");
+}
+
+GameWindow::~GameWindow() {
+    if (game.running()) {
+        closeFromTitleBar();
+    }
+    EXPECT_EQ(game.waitForExit(std::chrono::milliseconds(3000)), 0) << "the game's exit status";
+    const std::string text = contents(errors);
+    EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
+    EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
+    std::filesystem::remove(errors);
 }
 
 std::string findWindow(const std::string& title) {

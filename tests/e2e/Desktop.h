@@ -10,11 +10,12 @@
 #include <thread>
 #include <vector>
 
-// A child process that is killed, with its process group, when it goes out of scope.
+// A child process that is killed, with its process group, when it goes out of scope. Its
+// standard error goes to `errors`, or nowhere.
 class Process {
 public:
     Process(const std::vector<std::string>& argv, const std::filesystem::path& workingDirectory,
-            int keepFd = -1, bool showErrors = false);
+            int keepFd = -1, const std::filesystem::path& errors = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
@@ -74,6 +75,11 @@ public:
     // Starts `program` in `directory` and waits for its window; `id` stays empty if none came.
     explicit GameWindow(const std::filesystem::path& directory,
                         const std::string& program = VORANGO_BINARY);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    // Closes a game that still runs as a player would. The test fails unless the game then
+    // ends with status 0 and without a sanitizer report among its errors.
+    ~GameWindow();
 
     Geometry geometry() const;
     sf::Image screenshot() const;
@@ -89,6 +95,7 @@ public:
     void resize(int width, int height) const;
     void closeFromTitleBar() const;
 
+    const std::filesystem::path errors;
     Process game;
     std::string id;
 };

@@ -7,6 +7,10 @@
 
 namespace fs = std::filesystem;
 
+const char* const NO_DISPLAY =
+    "Vorango needs a graphical desktop session: neither DISPLAY nor WAYLAND_DISPLAY is set\n"
+    "status 1\n";
+
 TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
     const Desktop desktop;
     char scratch[] = "/tmp/vorango-prefix-XXXXXX";
@@ -39,5 +43,15 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
         EXPECT_EQ(window.game.waitForExit(std::chrono::milliseconds(2000)), 0);
         window.keyUp("Escape");
     }
+    // Without a display, the launcher says why at once instead of crashing.
+    EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY '" + (prefix / "bin/vorango").string() +
+                  "' 2>&1; echo status $?"),
+              NO_DISPLAY);
     fs::remove_all(prefix);
+}
+
+TEST(Install, PlayScriptWithoutADisplayStopsBeforeBuilding) {
+    EXPECT_EQ(
+        run("env -u DISPLAY -u WAYLAND_DISPLAY '" SOURCE_DIR "/scripts/play' 2>&1; echo status $?"),
+        NO_DISPLAY);
 }
