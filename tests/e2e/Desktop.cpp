@@ -144,7 +144,7 @@ GameWindow::~GameWindow() {
 
 std::string findWindow(const std::string& title) {
     std::istringstream found(
-        run("timeout 10 xdotool search --sync --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+        run("timeout 30 xdotool search --sync --onlyvisible --name '^" + title + "$' 2>/dev/null"));
     std::string id;
     found >> id;
     return id;

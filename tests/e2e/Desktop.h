@@ -58,7 +58,8 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The id of the visible window with this title, waiting up to 10 s for it; empty if none.
+// The id of the visible window with this title, waiting up to 30 s for it, as a first start on a
+// cold machine can take long; empty if none.
 std::string findWindow(const std::string& title);
 void focusWindow(const std::string& id);
 

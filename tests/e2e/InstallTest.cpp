@@ -19,10 +19,11 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
                   "' >/dev/null && echo installed"),
               "installed\n");
     EXPECT_EQ(run("desktop-file-validate '" +
-                  (prefix / "share/applications/vorango.desktop").string() + "' && echo valid"),
+                  (prefix / "share/applications/org.vorango.vorango.desktop").string() +
+                  "' && echo valid"),
               "valid\n");
     {
-        GameWindow window("/", prefix / "bin/vorango");
+        GameWindow window("/", prefix / "games/vorango");
         ASSERT_FALSE(window.id.empty());
         window.focus();
         // The instruction text shows only when the font was found.
@@ -44,7 +45,7 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
         window.keyUp("Escape");
     }
     // Without a display, the launcher says why at once instead of crashing.
-    EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY '" + (prefix / "bin/vorango").string() +
+    EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY '" + (prefix / "games/vorango").string() +
                   "' 2>&1; echo status $?"),
               NO_DISPLAY);
     fs::remove_all(prefix);
