@@ -108,6 +108,10 @@ Desktop::Desktop() {
     windowManager =
         std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, "/");
     eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); });
+    // The window manager answers before it maps windows, and a game whose window is not mapped
+    // waits: a first window that shows tells that the desktop is ready.
+    const Process probe({"xmessage", "-title", "vorango-probe", "probe"}, "/");
+    findWindow("vorango-probe");
 }
 
 namespace {
