@@ -108,10 +108,14 @@ Desktop::Desktop() {
     windowManager =
         std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, "/");
     eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); });
-    // The window manager answers before it maps windows, and a game whose window is not mapped
-    // waits: a first window that shows tells that the desktop is ready.
-    const Process probe({"xmessage", "-title", "vorango-probe", "probe"}, "/");
-    findWindow("vorango-probe");
+    // Openbox answers before it has started, and may leave a window that maps meanwhile unmapped
+    // for good, a game's window too: the desktop is ready once a probe window shows.
+    eventually(
+        [] {
+            const Process probe({"xmessage", "-title", "vorango-probe", "probe"}, "/");
+            return !findWindow("vorango-probe", 2).empty();
+        },
+        std::chrono::milliseconds(30000));
 }
 
 namespace {
@@ -146,9 +150,10 @@ GameWindow::~GameWindow() {
     std::filesystem::remove(errors);
 }
 
-std::string findWindow(const std::string& title) {
-    std::istringstream found(
-        run("timeout 30 xdotool search --sync --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+std::string findWindow(const std::string& title, int seconds) {
+    std::istringstream found(run("timeout " + std::to_string(seconds) +
+                                 " xdotool search --sync --onlyvisible --name '^" + title +
+                                 "$' 2>/dev/null"));
     std::string id;
     found >> id;
     return id;

@@ -58,9 +58,8 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The id of the visible window with this title, waiting up to 30 s for it, as a first start on a
-// cold machine can take long; empty if none.
-std::string findWindow(const std::string& title);
+// The id of the visible window with this title, waiting up to `seconds` for it; empty if none.
+std::string findWindow(const std::string& title, int seconds = 10);
 void focusWindow(const std::string& id);
 
 // Another program's window that holds the keyboard focus, with the pointer over it.
