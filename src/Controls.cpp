@@ -2,49 +2,62 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
-namespace {
-
-struct KeyTest {
-    sf::Keyboard::Key key;
-    bool HeldKeys::*held;
-    Direction direction;  // none for Escape, which closes the window
-};
-
-// In the order of the tests: of several arrows held, the one tested last wins.
-const KeyTest KEY_TESTS[] = {
-    {sf::Keyboard::Escape, &HeldKeys::escape, DIRECTION_NONE},
-    {sf::Keyboard::Up, &HeldKeys::up, DIRECTION_UP},
-    {sf::Keyboard::Down, &HeldKeys::down, DIRECTION_DOWN},
-    {sf::Keyboard::Right, &HeldKeys::right, DIRECTION_RIGHT},
-    {sf::Keyboard::Left, &HeldKeys::left, DIRECTION_LEFT},
-};
-
-}  // namespace
-
 HeldKeys HeldKeys::now() {
     HeldKeys held;
-    for (const KeyTest& test : KEY_TESTS) {
-        held.*test.held = sf::Keyboard::isKeyPressed(test.key);
-    }
+    held.escape = sf::Keyboard::isKeyPressed(sf::Keyboard::Escape);
+    held.up = sf::Keyboard::isKeyPressed(sf::Keyboard::Up);
+    held.down = sf::Keyboard::isKeyPressed(sf::Keyboard::Down);
+    held.right = sf::Keyboard::isKeyPressed(sf::Keyboard::Right);
+    held.left = sf::Keyboard::isKeyPressed(sf::Keyboard::Left);
     return held;
 }
 
-EventResponse respondTo(const sf::Event& event, HeldKeys held) {
-    EventResponse response;
-    for (const KeyTest& test : KEY_TESTS) {
-        // A tap that ends before the frame handles its press would otherwise be lost.
-        const bool pressed = event.type == sf::Event::KeyPressed && event.key.code == test.key;
-        if (!(held.*test.held || pressed)) {
-            continue;
-        }
-        if (test.direction == DIRECTION_NONE) {
-            response.close = true;
-        } else {
-            response.direction = test.direction;
-        }
+namespace {
+
+// A tap that ends before the frame handles its press would otherwise be lost.
+void addPressedKey(const sf::Event& event, HeldKeys& held) {
+    if (event.type != sf::Event::KeyPressed) {
+        return;
     }
-    if (event.type == sf::Event::Closed) {
-        response.close = true;
+    switch (event.key.code) {
+        case sf::Keyboard::Escape:
+            held.escape = true;
+            break;
+        case sf::Keyboard::Up:
+            held.up = true;
+            break;
+        case sf::Keyboard::Down:
+            held.down = true;
+            break;
+        case sf::Keyboard::Right:
+            held.right = true;
+            break;
+        case sf::Keyboard::Left:
+            held.left = true;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+EventResponse respondTo(const sf::Event& event, HeldKeys held) {
+    addPressedKey(event, held);
+    EventResponse response;
+    response.close = event.type == sf::Event::Closed || held.escape;
+    // Of several arrows held, the one tested last wins.
+    if (held.up) {
+        response.direction = DIRECTION_UP;
+    }
+    if (held.down) {
+        response.direction = DIRECTION_DOWN;
+    }
+    if (held.right) {
+        response.direction = DIRECTION_RIGHT;
+    }
+    if (held.left) {
+        response.direction = DIRECTION_LEFT;
     }
     return response;
 }
