@@ -4,45 +4,47 @@
 #include <chrono>
 #include <thread>
 
+#include "SfmlCompat.h"
+
 int main() {
-    sf::RenderWindow window(sf::VideoMode(800, 600, 32), "Vorango", sf::Style::Default);
+    sf::RenderWindow window(videoMode(800, 600, 32), "Vorango", sf::Style::Default);
     sf::Font font;
-    font.loadFromFile("font.ttf");
+    openFont(font, "font.ttf");
     sf::RectangleShape frame(sf::Vector2f(194, 606)), box(sf::Vector2f(130, 80));
-    frame.setPosition(606, 0);
-    box.setPosition(636, 260);
+    frame.setPosition({606, 0});
+    box.setPosition({636, 260});
     for (sf::RectangleShape* rect : {&frame, &box}) {
         rect->setFillColor(sf::Color::Black);
         rect->setOutlineColor(sf::Color::White);
     }
     frame.setOutlineThickness(6);
     box.setOutlineThickness(2);
-    sf::Text instruction("Pegue apenas as\nfrutas cuja cor\na cobrinha\nquer comer!", font, 16);
-    sf::Text hint("Use as setas para jogar", font, 16), score("0", font, 32);
-    instruction.setPosition(626, 40);
-    hint.setPosition(611, 180);
-    score.setPosition(696, 500);
+    const auto instruction =
+        newText("Pegue apenas as\nfrutas cuja cor\na cobrinha\nquer comer!", font, 16);
+    const auto hint = newText("Use as setas para jogar", font, 16);
+    const auto score = newText("0", font, 32);
+    instruction->setPosition({626, 40});
+    hint->setPosition({611, 180});
+    score->setPosition({696, 500});
     const sf::Color colors[] = {sf::Color::Blue, sf::Color::Red, sf::Color::Magenta,
                                 sf::Color::Yellow, sf::Color::Green};
     sf::CircleShape marks[3], fruits[5];
     for (int i = 0; i < 3; ++i) {
         marks[i] = sf::CircleShape(10, 30);
-        marks[i].setPosition(656 + 40 * i, 300);
+        marks[i].setPosition(sf::Vector2f(656.f + 40 * i, 300));
         marks[i].setFillColor(colors[i]);
     }
     for (int i = 0; i < 5; ++i) {
         fruits[i] = sf::CircleShape(10, 30);
-        fruits[i].setPosition(100 * i + 60, 80 * i + 100);
+        fruits[i].setPosition(sf::Vector2f(100.f * i + 60, 80.f * i + 100));
         fruits[i].setFillColor(colors[i]);
     }
     sf::RectangleShape segment(sf::Vector2f(20, 20));
     segment.setFillColor(sf::Color::Green);
 
-    sf::Event event;
     while (window.isOpen()) {
-        while (window.pollEvent(event)) {
-            if (event.type == sf::Event::Closed ||
-                sf::Keyboard::isKeyPressed(sf::Keyboard::Escape)) {
+        while (const std::optional<sf::Event> event = pollEvent(window)) {
+            if (isClosed(*event) || sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Escape)) {
                 window.close();
             }
         }
@@ -53,7 +55,8 @@ int main() {
             window.draw(fruit);
         }
         for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
-                 &frame, &box, &instruction, &score, &hint, &marks[0], &marks[1], &marks[2]}) {
+                 &frame, &box, instruction.get(), score.get(), hint.get(), &marks[0], &marks[1],
+                 &marks[2]}) {
             window.draw(*d);
         }
 #endif

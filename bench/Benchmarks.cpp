@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <vector>
 
 #include "FruitField.h"
 #include "RoundRules.h"
+#include "SfmlCompat.h"
 #include "SidePanel.h"
 
 namespace {
@@ -91,7 +91,7 @@ BENCHMARK(BM_NewRound)->Arg(1)->Arg(450)->Arg(899);
 sf::RenderTexture& canvas() {
     static sf::RenderTexture texture;
     if (texture.getSize().x == 0) {
-        texture.create(WINDOW_WIDTH, WINDOW_HEIGHT);
+        resizeTexture(texture, WINDOW_WIDTH, WINDOW_HEIGHT);
     }
     return texture;
 }

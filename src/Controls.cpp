@@ -1,14 +1,14 @@
 #include "Controls.h"
 
-#include <SFML/Window/Keyboard.hpp>
+#include "SfmlCompat.h"
 
 HeldKeys HeldKeys::now() {
     HeldKeys held;
-    held.escape = sf::Keyboard::isKeyPressed(sf::Keyboard::Escape);
-    held.up = sf::Keyboard::isKeyPressed(sf::Keyboard::Up);
-    held.down = sf::Keyboard::isKeyPressed(sf::Keyboard::Down);
-    held.right = sf::Keyboard::isKeyPressed(sf::Keyboard::Right);
-    held.left = sf::Keyboard::isKeyPressed(sf::Keyboard::Left);
+    held.escape = sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Escape);
+    held.up = sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Up);
+    held.down = sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Down);
+    held.right = sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Right);
+    held.left = sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Left);
     return held;
 }
 
@@ -16,23 +16,20 @@ namespace {
 
 // A tap that ends before the frame handles its press would otherwise be lost.
 void addPressedKey(const sf::Event& event, HeldKeys& held) {
-    if (event.type != sf::Event::KeyPressed) {
-        return;
-    }
-    switch (event.key.code) {
-        case sf::Keyboard::Escape:
+    switch (pressedKey(event)) {
+        case sf::Keyboard::Key::Escape:
             held.escape = true;
             break;
-        case sf::Keyboard::Up:
+        case sf::Keyboard::Key::Up:
             held.up = true;
             break;
-        case sf::Keyboard::Down:
+        case sf::Keyboard::Key::Down:
             held.down = true;
             break;
-        case sf::Keyboard::Right:
+        case sf::Keyboard::Key::Right:
             held.right = true;
             break;
-        case sf::Keyboard::Left:
+        case sf::Keyboard::Key::Left:
             held.left = true;
             break;
         default:
@@ -45,7 +42,7 @@ void addPressedKey(const sf::Event& event, HeldKeys& held) {
 EventResponse respondTo(const sf::Event& event, HeldKeys held) {
     addPressedKey(event, held);
     EventResponse response;
-    response.close = event.type == sf::Event::Closed || held.escape;
+    response.close = isClosed(event) || held.escape;
     // Of several arrows held, the one tested last wins.
     if (held.up) {
         response.direction = DIRECTION_UP;

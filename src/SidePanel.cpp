@@ -1,12 +1,14 @@
 #include "SidePanel.h"
 
+#include "SfmlCompat.h"
+
 SidePanel::SidePanel()
     : scoreValue(0),
       font(std::make_unique<sf::Font>()),
       scoreStream(std::ios::in | std::ios::out),
       markColor() {
     // A missing font only costs the texts; SFML reports it on stderr.
-    font->loadFromFile("font.ttf");
+    fontLoaded = openFont(*font, "font.ttf");
 
     frameX = 606;
     frameOutline = 6;
@@ -53,7 +55,7 @@ std::unique_ptr<sf::RectangleShape> SidePanel::makeFramedRect(int x, int y, int 
 
 std::unique_ptr<sf::Text> SidePanel::makeText(const std::string& text, int size, int x,
                                               int y) const {
-    auto result = std::make_unique<sf::Text>(sf::String(text), *font, size);
+    auto result = newText(sf::String(text), *font, size);
     result->setFillColor(sf::Color::White);
     result->setPosition(pixels(x, y));
     return result;
@@ -72,10 +74,16 @@ void SidePanel::showWantedColor(int mark, int colorIndex) {
 }
 
 void SidePanel::draw(sf::RenderTarget& window) {
-    const sf::Drawable* elements[] = {frameRect.get(), colorBox.get(), instructionText.get(),
-                                      scoreText.get(), hintText.get(), marks[0].get(),
+    // SFML 3 aborts on drawing a text whose font did not load; such a text shows nothing anyway.
+    const auto text = [this](const std::unique_ptr<sf::Text>& t) -> const sf::Drawable* {
+        return fontLoaded ? t.get() : nullptr;
+    };
+    const sf::Drawable* elements[] = {frameRect.get(), colorBox.get(), text(instructionText),
+                                      text(scoreText), text(hintText), marks[0].get(),
                                       marks[1].get(),  marks[2].get()};
     for (const sf::Drawable* element : elements) {
-        window.draw(*element, sf::RenderStates::Default);
+        if (element != nullptr) {
+            window.draw(*element, sf::RenderStates::Default);
+        }
     }
 }

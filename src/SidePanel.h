@@ -22,6 +22,7 @@ public:
 
     int scoreValue;
     std::unique_ptr<sf::Font> font;
+    bool fontLoaded;
     std::unique_ptr<sf::Text> instructionText;
     std::unique_ptr<sf::Text> hintText;
     std::unique_ptr<sf::Text> scoreText;

@@ -8,20 +8,20 @@
 #include "Controls.h"
 #include "FruitField.h"
 #include "RoundRules.h"
+#include "SfmlCompat.h"
 #include "SidePanel.h"
 #include "Snake.h"
 
 int main() {
-    sf::RenderWindow window(sf::VideoMode(WINDOW_WIDTH, WINDOW_HEIGHT, 32), "Vorango",
+    sf::RenderWindow window(videoMode(WINDOW_WIDTH, WINDOW_HEIGHT, 32), "Vorango",
                             sf::Style::Default);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Snake snake;
     fruitField.newRound(snake);
-    sf::Event event;
 
     while (window.isOpen()) {
-        while (window.pollEvent(event)) {
-            const EventResponse response = respondTo(event, HeldKeys::now());
+        while (const std::optional<sf::Event> event = pollEvent(window)) {
+            const EventResponse response = respondTo(*event, HeldKeys::now());
             if (response.close) {
                 window.close();
             }

@@ -55,7 +55,7 @@ TEST(Allocation, FrameWithNothingEatenAllocatesNothing) {
 TEST(AllocationDisplay, DrawingTheSnakeAgainAllocatesNothing) {
     Snake snake = makeSnake(boardPath());
     sf::RenderTexture texture;
-    texture.create(WINDOW_WIDTH, WINDOW_HEIGHT);
+    resizeTexture(texture, WINDOW_WIDTH, WINDOW_HEIGHT);
     snake.draw(texture);
     EXPECT_EQ(allocationsDuring([&] { snake.draw(texture); }), 0);
 }

@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "Controls.h"
+#include "SfmlCompat.h"
 
 namespace {
 
-sf::Event closed() {
-    sf::Event event;
-    event.type = sf::Event::Closed;
-    return event;
-}
-
-sf::Event key(sf::Event::EventType type, sf::Keyboard::Key code) {
-    sf::Event event;
-    event.type = type;
-    event.key = {};
-    event.key.code = code;
-    return event;
-}
-
 sf::Event press(sf::Keyboard::Key code) {
-    return key(sf::Event::KeyPressed, code);
+    return keyPressedEvent(code);
 }
 
 sf::Event release(sf::Keyboard::Key code) {
-    return key(sf::Event::KeyReleased, code);
-}
-
-sf::Event mouseMove() {
-    sf::Event event;
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove = {300, 300};
-    return event;
+    return keyReleasedEvent(code);
 }
 
 HeldKeys held(bool up, bool down, bool right, bool left) {
@@ -55,7 +35,7 @@ HeldKeys escape() {
 }  // namespace
 
 TEST(Controls, EachEventAgainstTheKeysHeldNow) {
-    using K = sf::Keyboard;
+    using K = sf::Keyboard::Key;
     const struct {
         const char* name;
         sf::Event event;
@@ -63,13 +43,15 @@ TEST(Controls, EachEventAgainstTheKeysHeldNow) {
         Direction direction;
         bool close;
     } cases[] = {
-        {"closed, nothing held", closed(), NOTHING, DIRECTION_NONE, true},
-        {"closed, an arrow held", closed(), RIGHT, DIRECTION_RIGHT, true},
-        {"mouse move, nothing held", mouseMove(), NOTHING, DIRECTION_NONE, false},
-        {"mouse move, an arrow held", mouseMove(), RIGHT, DIRECTION_RIGHT, false},
-        {"mouse move, Up and Left held", mouseMove(), UP_AND_LEFT, DIRECTION_LEFT, false},
-        {"mouse move, Up and Down held", mouseMove(), UP_AND_DOWN, DIRECTION_DOWN, false},
-        {"mouse move, Escape held", mouseMove(), escape(), DIRECTION_NONE, true},
+        {"closed, nothing held", closedEvent(), NOTHING, DIRECTION_NONE, true},
+        {"closed, an arrow held", closedEvent(), RIGHT, DIRECTION_RIGHT, true},
+        {"mouse move, nothing held", mouseMovedEvent(300, 300), NOTHING, DIRECTION_NONE, false},
+        {"mouse move, an arrow held", mouseMovedEvent(300, 300), RIGHT, DIRECTION_RIGHT, false},
+        {"mouse move, Up and Left held", mouseMovedEvent(300, 300), UP_AND_LEFT, DIRECTION_LEFT,
+         false},
+        {"mouse move, Up and Down held", mouseMovedEvent(300, 300), UP_AND_DOWN, DIRECTION_DOWN,
+         false},
+        {"mouse move, Escape held", mouseMovedEvent(300, 300), escape(), DIRECTION_NONE, true},
         {"release of Down, Right held", release(K::Down), RIGHT, DIRECTION_RIGHT, false},
         {"release of Down, nothing held", release(K::Down), NOTHING, DIRECTION_NONE, false},
         {"release of Escape, nothing held", release(K::Escape), NOTHING, DIRECTION_NONE, false},

@@ -134,7 +134,7 @@ TEST(FruitFieldDisplay, EachFruitFillsItsOwnCell) {
     }
     const sf::Image image =
         renderToImage([](sf::RenderTarget& target) { fruitField.draw(target); });
-    const sf::IntRect window(0, 0, WINDOW_WIDTH, WINDOW_HEIGHT);
+    const Area window{0, 0, WINDOW_WIDTH, WINDOW_HEIGHT};
     for (int i = 0; i < FRUIT_COUNT; ++i) {
         const int inCell = countPixels(image, fruitColor(i), cellArea(cells[i]));
         EXPECT_GT(inCell, 280) << "fruit " << i;

@@ -8,8 +8,8 @@
 
 namespace {
 
-const sf::IntRect WHOLE_WINDOW(0, 0, WINDOW_WIDTH, WINDOW_HEIGHT);
-const sf::IntRect INSTRUCTION_AREA(626, 40, 170, 120);
+const Area WHOLE_WINDOW{0, 0, WINDOW_WIDTH, WINDOW_HEIGHT};
+const Area INSTRUCTION_AREA{626, 40, 170, 120};
 
 // Builds a panel in an empty working directory, where no font.ttf exists.
 std::unique_ptr<SidePanel> panelWithoutFont() {
@@ -85,15 +85,15 @@ TEST(SidePanelDisplay, DrawsTheDividingLineTheBoxAndTheMarks) {
     // The box outline covers x 634..767 and y 258..341, two pixels wide.
     EXPECT_EQ(countPixels(image, sf::Color::White, {634, 258, 134, 84}), 134 * 84 - 130 * 80);
     EXPECT_EQ(countPixels(image, sf::Color::White, {636, 260, 130, 80}), 0);
-    EXPECT_EQ(image.getPixel(633, 300), sf::Color::Black);
-    EXPECT_EQ(image.getPixel(768, 300), sf::Color::Black);
+    EXPECT_EQ(pixelAt(image, 633, 300), sf::Color::Black);
+    EXPECT_EQ(pixelAt(image, 768, 300), sf::Color::Black);
 
-    EXPECT_EQ(image.getPixel(666, 310), sf::Color::Blue);
-    EXPECT_EQ(image.getPixel(706, 310), sf::Color::Red);
-    EXPECT_EQ(image.getPixel(746, 310), sf::Color::Green);
+    EXPECT_EQ(pixelAt(image, 666, 310), sf::Color::Blue);
+    EXPECT_EQ(pixelAt(image, 706, 310), sf::Color::Red);
+    EXPECT_EQ(pixelAt(image, 746, 310), sf::Color::Green);
 
-    EXPECT_GT(countPixels(image, sf::Color::White, INSTRUCTION_AREA), 200);
-    EXPECT_GT(countPixels(image, sf::Color::White, {696, 500, 40, 40}), 20);
+    EXPECT_GT(countLitPixels(image, INSTRUCTION_AREA), 200);
+    EXPECT_GT(countLitPixels(image, {696, 500, 40, 40}), 20);
 }
 
 TEST(SidePanelDisplay, WithoutAFontDrawsEverythingButText) {
@@ -103,9 +103,8 @@ TEST(SidePanelDisplay, WithoutAFontDrawsEverythingButText) {
     const sf::Image image = renderToImage([&](sf::RenderTarget& target) { panel->draw(target); });
 
     EXPECT_EQ(countPixels(image, sf::Color::White, {600, 0, 6, WINDOW_HEIGHT}), 6 * WINDOW_HEIGHT);
-    EXPECT_EQ(image.getPixel(634, 300), sf::Color::White);
-    EXPECT_EQ(image.getPixel(706, 310), sf::Color::Yellow);
-    // At most the 2 x 2 dot that SFML leaves where a glyphless text starts.
-    EXPECT_LE(countPixels(image, sf::Color::White, INSTRUCTION_AREA), 4);
-    EXPECT_LE(countPixels(image, sf::Color::White, {696, 500, 60, 40}), 4);
+    EXPECT_EQ(pixelAt(image, 634, 300), sf::Color::White);
+    EXPECT_EQ(pixelAt(image, 706, 310), sf::Color::Yellow);
+    EXPECT_EQ(countLitPixels(image, INSTRUCTION_AREA), 0);
+    EXPECT_EQ(countLitPixels(image, {696, 500, 60, 40}), 0);
 }

@@ -184,10 +184,10 @@ Geometry GameWindow::geometry() const {
 sf::Image GameWindow::screenshot() const {
     const std::string file = "/tmp/vorango-e2e-" + id + ".png";
     run("timeout 5 import -window " + id + " " + file + " 2>/dev/null");
+    // A window that is gone shows as an empty image, so checks fail instead of crashing.
     sf::Image image;
-    // A window that is gone shows as an empty black one, so checks fail instead of crashing.
     if (!image.loadFromFile(file)) {
-        image.create(1, 1, sf::Color::Black);
+        image = sf::Image();
     }
     std::filesystem::remove(file);
     return image;

@@ -8,7 +8,9 @@
 #include <set>
 #include <thread>
 
+#include "../Render.h"
 #include "Desktop.h"
+#include "SfmlCompat.h"
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
@@ -22,8 +24,8 @@ const sf::Color GREEN(0, 255, 0);
 const sf::Color FRUIT_COLORS[] = {sf::Color(0, 0, 255), sf::Color(255, 0, 0),
                                   sf::Color(255, 0, 255), sf::Color(255, 255, 0), GREEN};
 const int MARK_CENTER_X[] = {666, 706, 746};
-const sf::IntRect INSTRUCTION_AREA(626, 40, 170, 120);
-const sf::IntRect SCORE_AREA(696, 500, 60, 40);
+const Area INSTRUCTION_AREA{626, 40, 170, 120};
+const Area SCORE_AREA{696, 500, 60, 40};
 
 struct Spot {
     int column, row;
@@ -40,7 +42,7 @@ struct Screen {
     // Black outside the image, so that a missing screenshot fails checks without crashing.
     sf::Color pixel(int x, int y) const {
         const sf::Vector2u size = image.getSize();
-        return x < static_cast<int>(size.x) && y < static_cast<int>(size.y) ? image.getPixel(x, y)
+        return x < static_cast<int>(size.x) && y < static_cast<int>(size.y) ? pixelAt(image, x, y)
                                                                             : BLACK;
     }
 
@@ -82,15 +84,8 @@ struct Screen {
         }
         return colors;
     }
-    int count(sf::Color color, sf::IntRect area) const {
-        int n = 0;
-        for (int y = area.top; y < area.top + area.height; ++y) {
-            for (int x = area.left; x < area.left + area.width; ++x) {
-                n += pixel(x, y) == color;
-            }
-        }
-        return n;
-    }
+    int count(sf::Color color, Area area) const { return countPixels(image, color, area); }
+    int lit(Area area) const { return countLitPixels(image, area); }
     bool allFruitsVisible() const {
         for (const auto& cells : fruits()) {
             if (cells.size() != 1) {
@@ -260,8 +255,8 @@ TEST_F(Game, OpensWithTheSnakeTheFruitsAndThePanel) {
     EXPECT_EQ(screen.count(BLACK, {0, 0, 600, 600}), 600 * 600 - 400 - fruitPixels);
 
     expectPanelFrameAndBox(screen);
-    EXPECT_GT(screen.count(WHITE, INSTRUCTION_AREA), 200);
-    EXPECT_GT(screen.count(WHITE, SCORE_AREA), 20);
+    EXPECT_GT(screen.lit(INSTRUCTION_AREA), 200);
+    EXPECT_GT(screen.lit(SCORE_AREA), 20);
 }
 
 TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
@@ -367,8 +362,8 @@ TEST_F(Game, RunsWithoutTextWhenTheFontIsMissingOrBroken) {
         ASSERT_FALSE(window->id.empty());
         EXPECT_EQ(screen.snake(), (std::vector<Spot>{{0, 0}}));
         expectPanelFrameAndBox(screen);
-        EXPECT_LE(screen.count(WHITE, INSTRUCTION_AREA), 4);
-        EXPECT_LE(screen.count(WHITE, SCORE_AREA), 4);
+        EXPECT_EQ(screen.lit(INSTRUCTION_AREA), 0);
+        EXPECT_EQ(screen.lit(SCORE_AREA), 0);
         window->keyDown("Escape");
         EXPECT_EQ(exitStatus(), 0);
         window->keyUp("Escape");
@@ -384,8 +379,8 @@ TEST_F(Game, ResizingAndAMouseStormChangeNothing) {
     // The picture stretches over the window; the snake still stands in the corner.
     EXPECT_TRUE(eventually([&] {
         const sf::Image shot = window->screenshot();
-        return shot.getSize().x == 1000 && shot.getPixel(3, 3) == GREEN &&
-               shot.getPixel(20, 20) == GREEN;
+        return shot.getSize().x == 1000 && pixelAt(shot, 3, 3) == GREEN &&
+               pixelAt(shot, 20, 20) == GREEN;
     }));
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "../Render.h"
 #include "Desktop.h"
 
 namespace fs = std::filesystem;
@@ -32,13 +33,7 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
             if (shot.getSize().x != 800) {
                 return false;
             }
-            int white = 0;
-            for (unsigned y = 40; y < 160; ++y) {
-                for (unsigned x = 626; x < 796; ++x) {
-                    white += shot.getPixel(x, y) == sf::Color::White;
-                }
-            }
-            return white > 200;
+            return countLitPixels(shot, {626, 40, 170, 120}) > 200;
         }));
         window.keyDown("Escape");
         EXPECT_EQ(window.game.waitForExit(std::chrono::milliseconds(2000)), 0);

@@ -1,0 +1,150 @@
+#pragma once
+
+// The calls whose form differs between SFML 2 (2.5, 2.6) and SFML 3; the rest of the code
+// uses the forms that both share, and these.
+
+#include <SFML/Config.hpp>
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/VideoMode.hpp>
+#include <SFML/Window/Window.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#if SFML_VERSION_MAJOR >= 3
+
+inline sf::VideoMode videoMode(unsigned width, unsigned height, unsigned bitsPerPixel) {
+    return sf::VideoMode({width, height}, bitsPerPixel);
+}
+
+inline std::optional<sf::Event> pollEvent(sf::Window& window) {
+    return window.pollEvent();
+}
+
+inline bool isClosed(const sf::Event& event) {
+    return event.is<sf::Event::Closed>();
+}
+
+// The key that the event presses; Unknown for any other event.
+inline sf::Keyboard::Key pressedKey(const sf::Event& event) {
+    const auto* pressed = event.getIf<sf::Event::KeyPressed>();
+    return pressed != nullptr ? pressed->code : sf::Keyboard::Key::Unknown;
+}
+
+inline bool openFont(sf::Font& font, const std::string& file) {
+    return font.openFromFile(file);
+}
+
+inline std::unique_ptr<sf::Text> newText(const sf::String& string, const sf::Font& font,
+                                         unsigned size) {
+    return std::make_unique<sf::Text>(font, string, size);
+}
+
+inline bool resizeTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
+    return texture.resize({width, height});
+}
+
+inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
+    return image.getPixel({x, y});
+}
+
+// Events as a window delivers them, for the tests.
+inline sf::Event closedEvent() {
+    return sf::Event::Closed{};
+}
+
+inline sf::Event keyPressedEvent(sf::Keyboard::Key code) {
+    sf::Event::KeyPressed pressed{};
+    pressed.code = code;
+    return pressed;
+}
+
+inline sf::Event keyReleasedEvent(sf::Keyboard::Key code) {
+    sf::Event::KeyReleased released{};
+    released.code = code;
+    return released;
+}
+
+inline sf::Event mouseMovedEvent(int x, int y) {
+    sf::Event::MouseMoved moved{};
+    moved.position = {x, y};
+    return moved;
+}
+
+#else
+
+inline sf::VideoMode videoMode(unsigned width, unsigned height, unsigned bitsPerPixel) {
+    return sf::VideoMode(width, height, bitsPerPixel);
+}
+
+inline std::optional<sf::Event> pollEvent(sf::Window& window) {
+    sf::Event event;
+    if (window.pollEvent(event)) {
+        return event;
+    }
+    return std::nullopt;
+}
+
+inline bool isClosed(const sf::Event& event) {
+    return event.type == sf::Event::Closed;
+}
+
+// The key that the event presses; Unknown for any other event.
+inline sf::Keyboard::Key pressedKey(const sf::Event& event) {
+    return event.type == sf::Event::KeyPressed ? event.key.code : sf::Keyboard::Key::Unknown;
+}
+
+inline bool openFont(sf::Font& font, const std::string& file) {
+    return font.loadFromFile(file);
+}
+
+inline std::unique_ptr<sf::Text> newText(const sf::String& string, const sf::Font& font,
+                                         unsigned size) {
+    return std::make_unique<sf::Text>(string, font, size);
+}
+
+inline bool resizeTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
+    return texture.create(width, height);
+}
+
+inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
+    return image.getPixel(x, y);
+}
+
+// Events as a window delivers them, for the tests.
+inline sf::Event closedEvent() {
+    sf::Event event;
+    event.type = sf::Event::Closed;
+    return event;
+}
+
+inline sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
+    sf::Event event;
+    event.type = type;
+    event.key = {};
+    event.key.code = code;
+    return event;
+}
+
+inline sf::Event keyPressedEvent(sf::Keyboard::Key code) {
+    return keyEvent(sf::Event::KeyPressed, code);
+}
+
+inline sf::Event keyReleasedEvent(sf::Keyboard::Key code) {
+    return keyEvent(sf::Event::KeyReleased, code);
+}
+
+inline sf::Event mouseMovedEvent(int x, int y) {
+    sf::Event event;
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {x, y};
+    return event;
+}
+
+#endif
