@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -120,6 +121,57 @@ Desktop::Desktop() {
 
 namespace {
 
+// The X11 display that Weston's log says its Xwayland listens on, or empty.
+std::string xwaylandDisplay(const std::filesystem::path& log) {
+    std::ifstream lines(log);
+    const std::string marker = "xserver listening on display ";
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto at = line.find(marker);
+        if (at != std::string::npos) {
+            return line.substr(at + marker.size());
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+WaylandDesktop::WaylandDesktop() {
+    // Private to its owner, as Wayland wants its runtime folder.
+    char scratch[] = "/tmp/vorango-wayland-XXXXXX";
+    runtimeDirectory = mkdtemp(scratch);
+    const std::filesystem::path log = runtimeDirectory / "weston.log";
+    setenv("XDG_RUNTIME_DIR", runtimeDirectory.c_str(), 1);
+    compositor = std::make_unique<Process>(
+        std::vector<std::string>{"weston", "--no-config", "--backend=headless-backend.so",
+                                 "--width=1280", "--height=1024", "--xwayland",
+                                 "--socket=wayland-vorango", "--log=" + log.string()},
+        "/");
+    std::string display;
+    eventually([&] { return !(display = xwaylandDisplay(log)).empty(); },
+               std::chrono::milliseconds(10000));
+    if (display.empty()) {
+        throw std::runtime_error("weston did not start with Xwayland");
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("WAYLAND_DISPLAY", "wayland-vorango", 1);
+    // Weston starts Xwayland for the first X client and stops it after the last; a game that
+    // connects while it stops loses its display. One client that stays keeps it running.
+    xClient = std::make_unique<Process>(std::vector<std::string>{"xprop", "-root", "-spy"}, "/");
+    eventually([] { return run("xwininfo -root >/dev/null 2>&1 && echo up") == "up\n"; });
+}
+
+WaylandDesktop::~WaylandDesktop() {
+    xClient.reset();
+    compositor.reset();
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::remove_all(runtimeDirectory);
+}
+
+namespace {
+
 std::filesystem::path makeErrorFile() {
     char scratch[] = "/tmp/vorango-errors-XXXXXX";
     close(mkstemp(scratch));
@@ -198,7 +250,10 @@ void focusWindow(const std::string& id) {
 }
 
 void GameWindow::focus() const {
-    focusWindow(id);
+    // Weston gives the keys to the window under the pointer; an X focus set by hand stops them.
+    if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        focusWindow(id);
+    }
 }
 void GameWindow::keyDown(const std::string& key) const {
     run("xdotool keydown " + key);

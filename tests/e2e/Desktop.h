@@ -54,6 +54,18 @@ struct Desktop {
     std::unique_ptr<Process> windowManager;
 };
 
+// A headless Wayland session (Weston) whose Xwayland is the X11 display; DISPLAY,
+// WAYLAND_DISPLAY and XDG_RUNTIME_DIR point at it while it lives.
+struct WaylandDesktop {
+    WaylandDesktop();
+    WaylandDesktop(const WaylandDesktop&) = delete;
+    WaylandDesktop& operator=(const WaylandDesktop&) = delete;
+    ~WaylandDesktop();
+    std::filesystem::path runtimeDirectory;
+    std::unique_ptr<Process> compositor;
+    std::unique_ptr<Process> xClient;
+};
+
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };

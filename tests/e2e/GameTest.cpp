@@ -228,6 +228,15 @@ protected:
     std::unique_ptr<OtherWindow> elsewhere;
 };
 
+// The same game in a Wayland session, where SFML draws through Xwayland.
+class Wayland : public Game {
+protected:
+    static void SetUpTestSuite() { wayland = std::make_unique<WaylandDesktop>(); }
+    static void TearDownTestSuite() { wayland.reset(); }
+
+    static inline std::unique_ptr<WaylandDesktop> wayland;
+};
+
 }  // namespace
 
 TEST_F(Game, OpensWithTheSnakeTheFruitsAndThePanel) {
@@ -381,6 +390,28 @@ TEST_F(Game, ResizingAndAMouseStormChangeNothing) {
         const sf::Image shot = window->screenshot();
         return shot.getSize().x == 1000 && pixelAt(shot, 3, 3) == GREEN &&
                pixelAt(shot, 20, 20) == GREEN;
+    }));
+    window->keyDown("Escape");
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+// Under Weston a game is started once, as no window manager list lets the test close it, and
+// the pointer stays still, over the window: Debian 12's Xwayland crashes on a simulated motion.
+TEST_F(Wayland, DrawsTurnsAndEndsThroughXwayland) {
+    const Screen first = start();
+    ASSERT_FALSE(window->id.empty());
+    expectPanelFrameAndBox(first);
+    EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
+    // Down, unless a fruit lies in the next two cells of column 0; then Right.
+    std::set<Spot> fruitCells;
+    for (const auto& cells : first.fruits()) {
+        fruitCells.insert(cells.begin(), cells.end());
+    }
+    const bool row = fruitCells.count({0, 1}) || fruitCells.count({0, 2});
+    window->tap(row ? "Right" : "Down");
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<Spot> snake = look().snake();
+        return !snake.empty() && snake != std::vector<Spot>{{0, 0}};
     }));
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);

@@ -8,9 +8,23 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
 const char* const NO_DISPLAY =
-    "Vorango needs a graphical desktop session: neither DISPLAY nor WAYLAND_DISPLAY is set\n"
+    "Vorango needs an X11 display and DISPLAY is not set (under Wayland, Xwayland provides one)\n"
     "status 1\n";
+
+// Without an X11 display, with or without a Wayland session, `command` says why at once.
+void expectNoDisplayLine(const std::string& command) {
+    for (const char* wayland : {"-u WAYLAND_DISPLAY", "WAYLAND_DISPLAY=wayland-0"}) {
+        EXPECT_EQ(run(std::string("env -u DISPLAY ") + wayland + " '" + command +
+                      "' 2>&1; echo status $?"),
+                  NO_DISPLAY)
+            << wayland;
+    }
+}
+
+}  // namespace
 
 TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
     const Desktop desktop;
@@ -39,15 +53,10 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
         EXPECT_EQ(window.game.waitForExit(std::chrono::milliseconds(2000)), 0);
         window.keyUp("Escape");
     }
-    // Without a display, the launcher says why at once instead of crashing.
-    EXPECT_EQ(run("env -u DISPLAY -u WAYLAND_DISPLAY '" + (prefix / "games/vorango").string() +
-                  "' 2>&1; echo status $?"),
-              NO_DISPLAY);
+    expectNoDisplayLine((prefix / "games/vorango").string());
     fs::remove_all(prefix);
 }
 
 TEST(Install, PlayScriptWithoutADisplayStopsBeforeBuilding) {
-    EXPECT_EQ(
-        run("env -u DISPLAY -u WAYLAND_DISPLAY '" SOURCE_DIR "/scripts/play' 2>&1; echo status $?"),
-        NO_DISPLAY);
+    expectNoDisplayLine(SOURCE_DIR "/scripts/play");
 }
