@@ -250,10 +250,13 @@ void focusWindow(const std::string& id) {
 }
 
 void GameWindow::focus() const {
-    // Weston gives the keys to the window under the pointer; an X focus set by hand stops them.
     if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
         focusWindow(id);
+        return;
     }
+    // Weston gives the keys to a window that is clicked, and none when the X focus is set by
+    // hand. The pointer rests at the middle of the screen, which the window covers.
+    run("xdotool click 1");
 }
 void GameWindow::keyDown(const std::string& key) const {
     run("xdotool keydown " + key);

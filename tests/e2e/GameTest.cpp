@@ -396,7 +396,7 @@ TEST_F(Game, ResizingAndAMouseStormChangeNothing) {
 }
 
 // Under Weston a game is started once, as no window manager list lets the test close it, and
-// the pointer stays still, over the window: Debian 12's Xwayland crashes on a simulated motion.
+// the pointer never moves: Debian 12's Xwayland crashes on a simulated motion.
 TEST_F(Wayland, DrawsTurnsAndEndsThroughXwayland) {
     const Screen first = start();
     ASSERT_FALSE(window->id.empty());

@@ -50,7 +50,9 @@ TEST(Soak, MinuteOfRandomKeysAndMouseKeepsRunningAndMemoryFlat) {
         }
         const long residentAtEnd = residentKiB(window.game.pid);
         std::printf("resident: %ld KiB at 10 s, %ld KiB at 60 s\n", residentAtTen, residentAtEnd);
-        EXPECT_LE(residentAtEnd - residentAtTen, 1024)
+        // A leak grows for as long as the game runs; a library's cache grows once, by about 1 MiB
+        // for SFML 3.1's.
+        EXPECT_LE(residentAtEnd - residentAtTen, 2048)
             << residentAtTen << " KiB at 10 s, " << residentAtEnd << " KiB at 60 s";
         window.keyDown("Escape");
         EXPECT_EQ(window.game.waitForExit(milliseconds(2000)), 0);
