@@ -24,6 +24,8 @@ const sf::Color GREEN(0, 255, 0);
 const sf::Color FRUIT_COLORS[] = {sf::Color(0, 0, 255), sf::Color(255, 0, 0),
                                   sf::Color(255, 0, 255), sf::Color(255, 255, 0), GREEN};
 const int MARK_CENTER_X[] = {666, 706, 746};
+// Escape ends the game within half a second; a sanitized game's leak check at exit takes more.
+const milliseconds QUIT_WITHIN(QUIT_WITHIN_MS);
 const Area INSTRUCTION_AREA{626, 40, 170, 120};
 const Area SCORE_AREA{696, 500, 60, 40};
 
@@ -323,7 +325,7 @@ TEST_F(Game, EscapeEndsTheGameWithinAFrameOrTwo) {
     const auto pressed = Clock::now();
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
-    EXPECT_LT(Clock::now() - pressed, milliseconds(500));
+    EXPECT_LT(Clock::now() - pressed, QUIT_WITHIN);
 }
 
 // Quicker than a frame: the press is over before the frame handles its event. The taps wait
@@ -345,7 +347,7 @@ TEST_F(Game, QuickTapsOfEscapeEachEndTheGame) {
         const auto pressed = Clock::now();
         window->tap("Escape", milliseconds(hold));
         EXPECT_EQ(exitStatus(), 0) << "a tap of " << hold << " ms";
-        EXPECT_LT(Clock::now() - pressed, milliseconds(500)) << "a tap of " << hold << " ms";
+        EXPECT_LT(Clock::now() - pressed, QUIT_WITHIN) << "a tap of " << hold << " ms";
     }
 }
 
