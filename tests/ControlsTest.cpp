@@ -22,6 +22,7 @@ HeldKeys held(bool up, bool down, bool right, bool left) {
     return keys;
 }
 
+const sf::Event MOUSE_MOVE = mouseMovedEvent(300, 300);
 const HeldKeys NOTHING;
 const HeldKeys RIGHT = held(false, false, true, false);
 const HeldKeys UP_AND_LEFT = held(true, false, false, true);
@@ -45,13 +46,11 @@ TEST(Controls, EachEventAgainstTheKeysHeldNow) {
     } cases[] = {
         {"closed, nothing held", closedEvent(), NOTHING, DIRECTION_NONE, true},
         {"closed, an arrow held", closedEvent(), RIGHT, DIRECTION_RIGHT, true},
-        {"mouse move, nothing held", mouseMovedEvent(300, 300), NOTHING, DIRECTION_NONE, false},
-        {"mouse move, an arrow held", mouseMovedEvent(300, 300), RIGHT, DIRECTION_RIGHT, false},
-        {"mouse move, Up and Left held", mouseMovedEvent(300, 300), UP_AND_LEFT, DIRECTION_LEFT,
-         false},
-        {"mouse move, Up and Down held", mouseMovedEvent(300, 300), UP_AND_DOWN, DIRECTION_DOWN,
-         false},
-        {"mouse move, Escape held", mouseMovedEvent(300, 300), escape(), DIRECTION_NONE, true},
+        {"mouse move, nothing held", MOUSE_MOVE, NOTHING, DIRECTION_NONE, false},
+        {"mouse move, an arrow held", MOUSE_MOVE, RIGHT, DIRECTION_RIGHT, false},
+        {"mouse move, Up and Left held", MOUSE_MOVE, UP_AND_LEFT, DIRECTION_LEFT, false},
+        {"mouse move, Up and Down held", MOUSE_MOVE, UP_AND_DOWN, DIRECTION_DOWN, false},
+        {"mouse move, Escape held", MOUSE_MOVE, escape(), DIRECTION_NONE, true},
         {"release of Down, Right held", release(K::Down), RIGHT, DIRECTION_RIGHT, false},
         {"release of Down, nothing held", release(K::Down), NOTHING, DIRECTION_NONE, false},
         {"release of Escape, nothing held", release(K::Escape), NOTHING, DIRECTION_NONE, false},
