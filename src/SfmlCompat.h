@@ -53,30 +53,6 @@ inline bool resizeTexture(sf::RenderTexture& texture, unsigned width, unsigned h
 inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
     return image.getPixel({x, y});
 }
-
-// Events as a window delivers them, for the tests.
-inline sf::Event closedEvent() {
-    return sf::Event::Closed{};
-}
-
-inline sf::Event keyPressedEvent(sf::Keyboard::Key code) {
-    sf::Event::KeyPressed pressed{};
-    pressed.code = code;
-    return pressed;
-}
-
-inline sf::Event keyReleasedEvent(sf::Keyboard::Key code) {
-    sf::Event::KeyReleased released{};
-    released.code = code;
-    return released;
-}
-
-inline sf::Event mouseMovedEvent(int x, int y) {
-    sf::Event::MouseMoved moved{};
-    moved.position = {x, y};
-    return moved;
-}
-
 #else
 
 inline sf::VideoMode videoMode(unsigned width, unsigned height, unsigned bitsPerPixel) {
@@ -115,36 +91,6 @@ inline bool resizeTexture(sf::RenderTexture& texture, unsigned width, unsigned h
 
 inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
     return image.getPixel(x, y);
-}
-
-// Events as a window delivers them, for the tests.
-inline sf::Event closedEvent() {
-    sf::Event event;
-    event.type = sf::Event::Closed;
-    return event;
-}
-
-inline sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code) {
-    sf::Event event;
-    event.type = type;
-    event.key = {};
-    event.key.code = code;
-    return event;
-}
-
-inline sf::Event keyPressedEvent(sf::Keyboard::Key code) {
-    return keyEvent(sf::Event::KeyPressed, code);
-}
-
-inline sf::Event keyReleasedEvent(sf::Keyboard::Key code) {
-    return keyEvent(sf::Event::KeyReleased, code);
-}
-
-inline sf::Event mouseMovedEvent(int x, int y) {
-    sf::Event event;
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove = {x, y};
-    return event;
 }
 
 #endif

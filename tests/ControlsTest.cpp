@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls.h"
-#include "SfmlCompat.h"
+#include "Events.h"
 
 namespace {
 
