@@ -2,10 +2,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <thread>
 
 #include "Board.h"
 #include "Controls.h"
+#include "DisplayCheck.h"
 #include "FruitField.h"
 #include "RoundRules.h"
 #include "SfmlCompat.h"
@@ -13,7 +15,12 @@
 #include "Snake.h"
 
 int main() {
-    sf::RenderWindow window(videoMode(WINDOW_WIDTH, WINDOW_HEIGHT, 32), "Vorango",
+    const DisplayCheck display;
+    if (!display.problem.empty()) {
+        std::cerr << display.problem << std::endl;
+        return 1;
+    }
+    sf::RenderWindow window(videoMode(WINDOW_WIDTH, WINDOW_HEIGHT, display.bitsPerPixel), "Vorango",
                             sf::Style::Default);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Snake snake;

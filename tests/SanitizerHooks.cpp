@@ -8,8 +8,8 @@ extern "C" int dlclose(void*) {
 }
 
 // Mesa's GLX library (Debian 13) does not free its per-display tables of framebuffer configs at
-// exit. The game never calls GLX itself and GLX calls nothing of the game's, so a leak with that
-// library on its stack is never the game's.
+// exit. The game only asks GLX about the display and GLX calls nothing of the game's, so a leak
+// with that library on its stack is never the game's.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libGLX_mesa.so\n";
 }

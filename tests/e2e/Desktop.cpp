@@ -86,26 +86,29 @@ std::string run(const std::string& command) {
     return output;
 }
 
-Desktop::Desktop() {
+XServer::XServer(const std::vector<std::string>& options) {
     int fds[2];
     if (pipe(fds) != 0) {
         throw std::runtime_error("pipe failed");
     }
-    server = std::make_unique<Process>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"},
-        "/", fds[1]);
+    std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    process = std::make_unique<Process>(argv, "/", fds[1]);
     close(fds[1]);
-    std::string display;
+    std::string number;
     char c;
     while (read(fds[0], &c, 1) == 1 && c != '\n') {
-        display += c;
+        number += c;
     }
     close(fds[0]);
-    if (display.empty()) {
+    if (number.empty()) {
         throw std::runtime_error("Xvfb did not start");
     }
-    setenv("DISPLAY", (":" + display).c_str(), 1);
+    name = ":" + number;
+}
+
+Desktop::Desktop(const std::vector<std::string>& serverOptions) : server(serverOptions) {
+    setenv("DISPLAY", server.name.c_str(), 1);
     windowManager =
         std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, "/");
     eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); });
@@ -195,7 +198,8 @@ GameWindow::~GameWindow() {
     if (game.running()) {
         closeFromTitleBar();
     }
-    EXPECT_EQ(game.waitForExit(std::chrono::milliseconds(3000)), 0) << "the game's exit status";
+    EXPECT_EQ(game.waitForExit(std::chrono::milliseconds(3000)), expectedStatus)
+        << "the game's exit status";
     const std::string text = contents(errors);
     EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
     EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;

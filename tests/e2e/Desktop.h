@@ -47,10 +47,19 @@ bool eventually(Condition condition,
     return true;
 }
 
+const std::vector<std::string> SCREEN_24_BITS = {"-screen", "0", "1280x1024x24"};
+
+// A private Xvfb started with these options, at display `name` (":N").
+struct XServer {
+    explicit XServer(const std::vector<std::string>& options = SCREEN_24_BITS);
+    std::unique_ptr<Process> process;
+    std::string name;
+};
+
 // A private X server with a window manager; DISPLAY points at it while it lives.
 struct Desktop {
-    Desktop();
-    std::unique_ptr<Process> server;
+    explicit Desktop(const std::vector<std::string>& serverOptions = SCREEN_24_BITS);
+    XServer server;
     std::unique_ptr<Process> windowManager;
 };
 
@@ -90,7 +99,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     // Closes a game that still runs as a player would. The test fails unless the game then
-    // ends with status 0 and without a sanitizer report among its errors.
+    // ends with `expectedStatus` and without a sanitizer report among its errors.
     ~GameWindow();
 
     Geometry geometry() const;
@@ -109,5 +118,6 @@ public:
 
     const std::filesystem::path errors;
     Process game;
+    int expectedStatus = 0;
     std::string id;
 };

@@ -8,8 +8,8 @@
 #include <set>
 #include <thread>
 
-#include "../Render.h"
 #include "Desktop.h"
+#include "Screen.h"
 #include "SfmlCompat.h"
 
 namespace fs = std::filesystem;
@@ -18,99 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-const sf::Color BLACK(0, 0, 0);
-const sf::Color WHITE(255, 255, 255);
-const sf::Color GREEN(0, 255, 0);
-const sf::Color FRUIT_COLORS[] = {sf::Color(0, 0, 255), sf::Color(255, 0, 0),
-                                  sf::Color(255, 0, 255), sf::Color(255, 255, 0), GREEN};
-const int MARK_CENTER_X[] = {666, 706, 746};
 // Escape ends the game within half a second; a sanitized game's leak check at exit takes more.
 const milliseconds QUIT_WITHIN(QUIT_WITHIN_MS);
-const Area INSTRUCTION_AREA{626, 40, 170, 120};
-const Area SCORE_AREA{696, 500, 60, 40};
-
-struct Spot {
-    int column, row;
-    bool operator==(const Spot& other) const { return column == other.column && row == other.row; }
-    bool operator<(const Spot& other) const {
-        return row != other.row ? row < other.row : column < other.column;
-    }
-};
-
-// The game as a screenshot shows it: snake squares, round fruits, marks and texts.
-struct Screen {
-    sf::Image image;
-
-    // Black outside the image, so that a missing screenshot fails checks without crashing.
-    sf::Color pixel(int x, int y) const {
-        const sf::Vector2u size = image.getSize();
-        return x < static_cast<int>(size.x) && y < static_cast<int>(size.y) ? pixelAt(image, x, y)
-                                                                            : BLACK;
-    }
-
-    bool isSnake(int column, int row) const {
-        // A square fills its cell's corner; a circle leaves it black.
-        return pixel(column * 20 + 10, row * 20 + 10) == GREEN &&
-               pixel(column * 20 + 1, row * 20 + 1) == GREEN;
-    }
-    std::vector<Spot> snake() const {
-        std::vector<Spot> cells;
-        for (int row = 0; row < 30; ++row) {
-            for (int column = 0; column < 30; ++column) {
-                if (isSnake(column, row)) {
-                    cells.push_back({column, row});
-                }
-            }
-        }
-        return cells;
-    }
-    // The cells that show a fruit of each color, in color index order.
-    std::vector<std::vector<Spot>> fruits() const {
-        std::vector<std::vector<Spot>> cells(5);
-        for (int row = 0; row < 30; ++row) {
-            for (int column = 0; column < 30; ++column) {
-                const sf::Color center = pixel(column * 20 + 10, row * 20 + 10);
-                for (int i = 0; i < 5; ++i) {
-                    if (center == FRUIT_COLORS[i] && !isSnake(column, row)) {
-                        cells[i].push_back({column, row});
-                    }
-                }
-            }
-        }
-        return cells;
-    }
-    std::vector<sf::Color> marks() const {
-        std::vector<sf::Color> colors;
-        for (int x : MARK_CENTER_X) {
-            colors.push_back(pixel(x, 310));
-        }
-        return colors;
-    }
-    int count(sf::Color color, Area area) const { return countPixels(image, color, area); }
-    int lit(Area area) const { return countLitPixels(image, area); }
-    bool allFruitsVisible() const {
-        for (const auto& cells : fruits()) {
-            if (cells.size() != 1) {
-                return false;
-            }
-        }
-        return true;
-    }
-};
-
-void expectPanelFrameAndBox(const Screen& screen) {
-    EXPECT_EQ(screen.count(WHITE, {600, 0, 6, 600}), 6 * 600);
-    EXPECT_EQ(screen.count(WHITE, {634, 258, 134, 84}), 134 * 84 - 130 * 80);
-    const std::vector<sf::Color> marks = screen.marks();
-    EXPECT_EQ(
-        std::set<std::uint32_t>({marks[0].toInteger(), marks[1].toInteger(), marks[2].toInteger()})
-            .size(),
-        3u);
-    for (sf::Color mark : marks) {
-        EXPECT_NE(std::find(std::begin(FRUIT_COLORS), std::end(FRUIT_COLORS), mark),
-                  std::end(FRUIT_COLORS));
-    }
-}
 
 enum class Font { DejaVu, Missing, Garbage };
 
@@ -404,17 +313,8 @@ TEST_F(Wayland, DrawsTurnsAndEndsThroughXwayland) {
     ASSERT_FALSE(window->id.empty());
     expectPanelFrameAndBox(first);
     EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
-    // Down, unless a fruit lies in the next two cells of column 0; then Right.
-    std::set<Spot> fruitCells;
-    for (const auto& cells : first.fruits()) {
-        fruitCells.insert(cells.begin(), cells.end());
-    }
-    const bool row = fruitCells.count({0, 1}) || fruitCells.count({0, 2});
-    window->tap(row ? "Right" : "Down");
-    EXPECT_TRUE(eventually([&] {
-        const std::vector<Spot> snake = look().snake();
-        return !snake.empty() && snake != std::vector<Spot>{{0, 0}};
-    }));
+    window->tap(first.safeFirstTurn());
+    EXPECT_TRUE(eventually([&] { return look().snakeMoved(); }));
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
 }

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "Desktop.h"
+#include "Screen.h"
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+namespace {
+
+enum class Then { Refuses, Plays, LosesItMidGame };
+
+struct DisplayCase {
+    const char* name;
+    // No options: nothing listens at the display.
+    std::vector<std::string> serverOptions;
+    // The client's authority file; the server's own where null.
+    const char* xauthority;
+    Then then;
+    // The game's one line on its errors, with the display's name for %s.
+    const char* line;
+};
+
+void PrintTo(const DisplayCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string contents(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+std::string lastLine(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line, last;
+    while (std::getline(lines, line)) {
+        last = line;
+    }
+    return last;
+}
+
+std::string withDisplay(const char* line, const std::string& display) {
+    std::string text = line;
+    const auto at = text.find("%s");
+    return at == std::string::npos ? text : text.replace(at, 2, display);
+}
+
+// A file that holds one cookie, for a server that is to refuse whoever lacks it.
+fs::path cookieFile(const fs::path& directory) {
+    const fs::path file = directory / "cookie";
+    run("xauth -q -f '" + file.string() + "' add :0 . $(mcookie) 2>&1");
+    return file;
+}
+
+class Displays : public ::testing::TestWithParam<DisplayCase> {
+protected:
+    void SetUp() override {
+        char scratch[] = "/tmp/vorango-display-XXXXXX";
+        directory = mkdtemp(scratch);
+        fs::copy_file(FONT_FILE, directory / "font.ttf");
+        const char* previous = std::getenv("XAUTHORITY");
+        savedXauthority = previous != nullptr ? previous : "";
+    }
+    void TearDown() override {
+        if (savedXauthority.empty()) {
+            unsetenv("XAUTHORITY");
+        } else {
+            setenv("XAUTHORITY", savedXauthority.c_str(), 1);
+        }
+        fs::remove_all(directory);
+    }
+
+    // The game on a display that it cannot use: one line, status 1, within a second.
+    void expectRefusal(const std::string& display, const char* line) const {
+        const fs::path errors = directory / "errors";
+        Process game({VORANGO_BINARY}, directory, -1, errors);
+        EXPECT_EQ(game.waitForExit(milliseconds(1000)), 1) << "status 1 within a second";
+        EXPECT_EQ(contents(errors), withDisplay(line, display) + "\n");
+    }
+
+    // The first frame, a turn on an arrow and the end on Escape with status 0.
+    static void expectToPlay(GameWindow& window) {
+        ASSERT_FALSE(window.id.empty()) << "no window titled Vorango";
+        window.focus();
+        Screen first;
+        ASSERT_TRUE(eventually([&] {
+            first = Screen{window.screenshot()};
+            return first.image.getSize().x == 800 && first.isSnake(0, 0);
+        }));
+        expectPanelFrameAndBox(first);
+        EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
+        window.tap(first.safeFirstTurn());
+        EXPECT_TRUE(eventually([&] { return Screen{window.screenshot()}.snakeMoved(); }));
+        window.keyDown("Escape");
+        EXPECT_EQ(window.game.waitForExit(milliseconds(2000)), 0);
+        window.keyUp("Escape");
+    }
+
+    fs::path directory;
+    std::string savedXauthority;
+};
+
+TEST_P(Displays, OneLineAndStatusOneOrThePlay) {
+    const DisplayCase& row = GetParam();
+    std::vector<std::string> options = row.serverOptions;
+    if (row.xauthority != nullptr) {
+        options.insert(options.end(), {"-auth", cookieFile(directory).string()});
+    }
+    if (row.serverOptions.empty()) {
+        // The number of a server that has just ended: free, and nothing listens there.
+        const std::string free = XServer().name;
+        setenv("DISPLAY", free.c_str(), 1);
+        expectRefusal(free, row.line);
+    } else if (row.then == Then::Refuses) {
+        const XServer server(options);
+        setenv("DISPLAY", server.name.c_str(), 1);
+        if (row.xauthority != nullptr) {
+            setenv("XAUTHORITY", row.xauthority, 1);
+        }
+        expectRefusal(server.name, row.line);
+    } else {
+        Desktop desktop(options);
+        GameWindow window(directory);
+        if (row.then == Then::Plays) {
+            expectToPlay(window);
+            return;
+        }
+        ASSERT_FALSE(window.id.empty());
+        ASSERT_TRUE(eventually([&] { return Screen{window.screenshot()}.isSnake(0, 0); }));
+        desktop.server.process.reset();
+        window.expectedStatus = 1;
+        EXPECT_EQ(window.game.waitForExit(milliseconds(1000)), 1) << "status 1 within a second";
+        EXPECT_EQ(lastLine(contents(window.errors)), withDisplay(row.line, desktop.server.name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, Displays,
+    ::testing::Values(
+        DisplayCase{"NoServer",
+                    {},
+                    nullptr,
+                    Then::Refuses,
+                    "Vorango cannot open the X11 display \"%s\": no X server accepts the "
+                    "connection"},
+        DisplayCase{"ServerRefusesTheClient", SCREEN_24_BITS, "/dev/null", Then::Refuses,
+                    "Vorango cannot open the X11 display \"%s\": Authorization required, but no "
+                    "authorization protocol specified"},
+        DisplayCase{"NoGlx",
+                    {"-extension", "GLX", "-screen", "0", "1280x1024x24"},
+                    nullptr,
+                    Then::Refuses,
+                    "Vorango cannot use the X11 display \"%s\": it has no OpenGL (GLX)"},
+        DisplayCase{"SixteenBits", {"-screen", "0", "1280x1024x16"}, nullptr, Then::Plays, ""},
+        DisplayCase{"ServerKilledMidGame", SCREEN_24_BITS, nullptr, Then::LosesItMidGame,
+                    "Vorango lost the X11 display \"%s\""}),
+    [](const ::testing::TestParamInfo<DisplayCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+
+// What the end-to-end tests see of the game in a screenshot.
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../Render.h"
+#include "SfmlCompat.h"
+
+inline const sf::Color BLACK(0, 0, 0);
+inline const sf::Color WHITE(255, 255, 255);
+inline const sf::Color GREEN(0, 255, 0);
+inline const sf::Color FRUIT_COLORS[] = {sf::Color(0, 0, 255), sf::Color(255, 0, 0),
+                                         sf::Color(255, 0, 255), sf::Color(255, 255, 0), GREEN};
+inline const int MARK_CENTER_X[] = {666, 706, 746};
+inline const Area INSTRUCTION_AREA{626, 40, 170, 120};
+inline const Area SCORE_AREA{696, 500, 60, 40};
+
+struct Spot {
+    int column, row;
+    bool operator==(const Spot& other) const { return column == other.column && row == other.row; }
+    bool operator<(const Spot& other) const {
+        return row != other.row ? row < other.row : column < other.column;
+    }
+};
+
+// The game as a screenshot shows it: snake squares, round fruits, marks and texts.
+struct Screen {
+    sf::Image image;
+
+    // Black outside the image, so that a missing screenshot fails checks without crashing.
+    sf::Color pixel(int x, int y) const {
+        const sf::Vector2u size = image.getSize();
+        return x < static_cast<int>(size.x) && y < static_cast<int>(size.y) ? pixelAt(image, x, y)
+                                                                            : BLACK;
+    }
+
+    bool isSnake(int column, int row) const {
+        // A square fills its cell's corner; a circle leaves it black.
+        return pixel(column * 20 + 10, row * 20 + 10) == GREEN &&
+               pixel(column * 20 + 1, row * 20 + 1) == GREEN;
+    }
+    std::vector<Spot> snake() const {
+        std::vector<Spot> cells;
+        for (int row = 0; row < 30; ++row) {
+            for (int column = 0; column < 30; ++column) {
+                if (isSnake(column, row)) {
+                    cells.push_back({column, row});
+                }
+            }
+        }
+        return cells;
+    }
+    // The cells that show a fruit of each color, in color index order.
+    std::vector<std::vector<Spot>> fruits() const {
+        std::vector<std::vector<Spot>> cells(5);
+        for (int row = 0; row < 30; ++row) {
+            for (int column = 0; column < 30; ++column) {
+                const sf::Color center = pixel(column * 20 + 10, row * 20 + 10);
+                for (int i = 0; i < 5; ++i) {
+                    if (center == FRUIT_COLORS[i] && !isSnake(column, row)) {
+                        cells[i].push_back({column, row});
+                    }
+                }
+            }
+        }
+        return cells;
+    }
+    std::vector<sf::Color> marks() const {
+        std::vector<sf::Color> colors;
+        for (int x : MARK_CENTER_X) {
+            colors.push_back(pixel(x, 310));
+        }
+        return colors;
+    }
+    int count(sf::Color color, Area area) const { return countPixels(image, color, area); }
+    int lit(Area area) const { return countLitPixels(image, area); }
+    // Down, unless a fruit lies in the next two cells of column 0; then Right.
+    std::string safeFirstTurn() const {
+        std::set<Spot> fruitCells;
+        for (const auto& cells : fruits()) {
+            fruitCells.insert(cells.begin(), cells.end());
+        }
+        return fruitCells.count({0, 1}) || fruitCells.count({0, 2}) ? "Right" : "Down";
+    }
+    // Whether the snake has left its first cell.
+    bool snakeMoved() const {
+        const std::vector<Spot> cells = snake();
+        return !cells.empty() && cells != std::vector<Spot>{{0, 0}};
+    }
+    bool allFruitsVisible() const {
+        for (const auto& cells : fruits()) {
+            if (cells.size() != 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+inline void expectPanelFrameAndBox(const Screen& screen) {
+    EXPECT_EQ(screen.count(WHITE, {600, 0, 6, 600}), 6 * 600);
+    EXPECT_EQ(screen.count(WHITE, {634, 258, 134, 84}), 134 * 84 - 130 * 80);
+    const std::vector<sf::Color> marks = screen.marks();
+    EXPECT_EQ(
+        std::set<std::uint32_t>({marks[0].toInteger(), marks[1].toInteger(), marks[2].toInteger()})
+            .size(),
+        3u);
+    for (sf::Color mark : marks) {
+        EXPECT_NE(std::find(std::begin(FRUIT_COLORS), std::end(FRUIT_COLORS), mark),
+                  std::end(FRUIT_COLORS));
+    }
+}
