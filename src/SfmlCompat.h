@@ -53,6 +53,10 @@ inline bool resizeTexture(sf::RenderTexture& texture, unsigned width, unsigned h
 inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
     return image.getPixel({x, y});
 }
+
+inline void setIcon(sf::Window& window, const sf::Image& icon) {
+    window.setIcon(icon.getSize(), icon.getPixelsPtr());
+}
 #else
 
 inline sf::VideoMode videoMode(unsigned width, unsigned height, unsigned bitsPerPixel) {
@@ -91,6 +95,10 @@ inline bool resizeTexture(sf::RenderTexture& texture, unsigned width, unsigned h
 
 inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
     return image.getPixel(x, y);
+}
+
+inline void setIcon(sf::Window& window, const sf::Image& icon) {
+    window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }
 
 #endif

@@ -13,6 +13,7 @@
 #include "SfmlCompat.h"
 #include "SidePanel.h"
 #include "Snake.h"
+#include "WindowIcon.h"
 
 int main() {
     const DisplayCheck display;
@@ -22,6 +23,7 @@ int main() {
     }
     sf::RenderWindow window(videoMode(WINDOW_WIDTH, WINDOW_HEIGHT, display.bitsPerPixel), "Vorango",
                             sf::Style::Default);
+    setWindowIcon(window);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Snake snake;
     fruitField.newRound(snake);
