@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "SfmlCompat.h"
 
 Process::Process(const std::vector<std::string>& argv,
                  const std::filesystem::path& workingDirectory, int keepFd,
@@ -124,10 +127,11 @@ Desktop::Desktop(const std::vector<std::string>& serverOptions) : server(serverO
 
 namespace {
 
-// The X11 display that Weston's log says its Xwayland listens on, or empty.
-std::string xwaylandDisplay(const std::filesystem::path& log) {
-    std::ifstream lines(log);
-    const std::string marker = "xserver listening on display ";
+const char* const WAYLAND_SOCKET = "wayland-vorango";
+
+// The first line of `file` that holds `marker`, from the marker's end on; empty if none.
+std::string afterMarker(const std::filesystem::path& file, const std::string& marker) {
+    std::ifstream lines(file);
     std::string line;
     while (std::getline(lines, line)) {
         const auto at = line.find(marker);
@@ -138,31 +142,105 @@ std::string xwaylandDisplay(const std::filesystem::path& log) {
     return "";
 }
 
+std::vector<std::string> compositorCommand(Compositor compositor,
+                                           const std::filesystem::path& runtime) {
+    const std::string log = (runtime / "compositor.log").string();
+    switch (compositor) {
+        case Compositor::Weston:
+            return {"weston",
+                    "--no-config",
+                    "--backend=headless-backend.so",
+                    "--width=1280",
+                    "--height=1024",
+                    "--xwayland",
+                    "--socket=" + std::string(WAYLAND_SOCKET),
+                    "--log=" + log};
+        case Compositor::Mutter:
+            return {"dbus-run-session", "--",
+                    "mutter",           "--headless",
+                    "--wayland",        "--virtual-monitor",
+                    "1280x1024",        "--wayland-display=" + std::string(WAYLAND_SOCKET)};
+        case Compositor::KWin: {
+            // A copy, as the file capability of the installed one makes exec fail here; it
+            // keeps its name, by which KWin finds its platform plugin.
+            std::filesystem::create_directory(runtime / "bin");
+            std::filesystem::copy_file("/usr/bin/kwin_wayland", runtime / "bin/kwin_wayland");
+            // KWin tells its Xwayland's display only to the programs that it starts.
+            const std::string session =
+                "echo DISPLAY $DISPLAY, XAUTHORITY $XAUTHORITY, >" + log + "; exec sleep infinity";
+            return {"dbus-run-session",
+                    "--",
+                    (runtime / "bin/kwin_wayland").string(),
+                    "--virtual",
+                    "--xwayland",
+                    "--width",
+                    "1280",
+                    "--height",
+                    "1024",
+                    "--socket",
+                    WAYLAND_SOCKET,
+                    "--exit-with-session",
+                    "sh -c '" + session + "'"};
+        }
+    }
+    return {};
+}
+
+// What the compositor's log says of its Xwayland's display.
+const char* displayMarker(Compositor compositor) {
+    switch (compositor) {
+        case Compositor::Weston:
+            return "xserver listening on display ";
+        case Compositor::Mutter:
+            return "Using public X11 display ";
+        case Compositor::KWin:
+            return "DISPLAY ";
+    }
+    return "";
+}
+
 }  // namespace
 
-WaylandDesktop::WaylandDesktop() {
+WaylandDesktop::WaylandDesktop(Compositor compositor) {
     // Private to its owner, as Wayland wants its runtime folder.
     char scratch[] = "/tmp/vorango-wayland-XXXXXX";
     runtimeDirectory = mkdtemp(scratch);
-    const std::filesystem::path log = runtimeDirectory / "weston.log";
+    const std::filesystem::path log = runtimeDirectory / "compositor.log";
     setenv("XDG_RUNTIME_DIR", runtimeDirectory.c_str(), 1);
-    compositor = std::make_unique<Process>(
-        std::vector<std::string>{"weston", "--no-config", "--backend=headless-backend.so",
-                                 "--width=1280", "--height=1024", "--xwayland",
-                                 "--socket=wayland-vorango", "--log=" + log.string()},
-        "/");
-    std::string display;
-    eventually([&] { return !(display = xwaylandDisplay(log)).empty(); },
-               std::chrono::milliseconds(10000));
+    unsetenv("XAUTHORITY");
+    this->compositor =
+        std::make_unique<Process>(compositorCommand(compositor, runtimeDirectory), "/", -1,
+                                  compositor == Compositor::Mutter ? log : "");
+    // Mutter's Xwayland admits only the clients that hold the key in its authority file; KWin
+    // tells its own, if any, with the display.
+    std::string display, authority;
+    eventually(
+        [&] {
+            display = afterMarker(log, displayMarker(compositor));
+            display = display.substr(0, display.find_first_of(", "));
+            authority = afterMarker(log, "XAUTHORITY ");
+            authority = authority.substr(0, authority.find(','));
+            for (const auto& entry : std::filesystem::directory_iterator(runtimeDirectory)) {
+                if (entry.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0) {
+                    authority = entry.path();
+                }
+            }
+            return !display.empty() && (compositor != Compositor::Mutter || !authority.empty());
+        },
+        std::chrono::milliseconds(20000));
     if (display.empty()) {
-        throw std::runtime_error("weston did not start with Xwayland");
+        throw std::runtime_error("the compositor did not start with Xwayland");
     }
     setenv("DISPLAY", display.c_str(), 1);
-    setenv("WAYLAND_DISPLAY", "wayland-vorango", 1);
+    setenv("WAYLAND_DISPLAY", WAYLAND_SOCKET, 1);
+    if (!authority.empty()) {
+        setenv("XAUTHORITY", authority.c_str(), 1);
+    }
     // Weston starts Xwayland for the first X client and stops it after the last; a game that
     // connects while it stops loses its display. One client that stays keeps it running.
     xClient = std::make_unique<Process>(std::vector<std::string>{"xprop", "-root", "-spy"}, "/");
-    eventually([] { return run("xwininfo -root >/dev/null 2>&1 && echo up") == "up\n"; });
+    eventually([] { return run("xwininfo -root >/dev/null 2>&1 && echo up") == "up\n"; },
+               std::chrono::milliseconds(10000));
 }
 
 WaylandDesktop::~WaylandDesktop() {
@@ -170,6 +248,7 @@ WaylandDesktop::~WaylandDesktop() {
     compositor.reset();
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("XDG_RUNTIME_DIR");
+    unsetenv("XAUTHORITY");
     std::filesystem::remove_all(runtimeDirectory);
 }
 
@@ -253,6 +332,60 @@ void focusWindow(const std::string& id) {
     run("timeout 5 xdotool windowfocus --sync " + id);
 }
 
+std::string activeWindow() {
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x800006", where xdotool says 8388614.
+    const std::string line = run("xprop -root _NET_ACTIVE_WINDOW 2>/dev/null");
+    const auto hash = line.find("# 0x");
+    return hash == std::string::npos
+               ? ""
+               : std::to_string(std::stoul(line.substr(hash + 2), nullptr, 16));
+}
+
+std::string windowClass(const std::string& id) {
+    // WM_CLASS(STRING) = "vorango", "Vorango"
+    const std::string line = run("xprop -id " + id + " WM_CLASS 2>/dev/null");
+    const auto close = line.rfind('"');
+    const auto open = close == std::string::npos ? close : line.rfind('"', close - 1);
+    return open == std::string::npos ? "" : line.substr(open + 1, close - open - 1);
+}
+
+std::vector<unsigned long> windowIcon(const std::string& id) {
+    std::istringstream numbers(run("xprop -id " + id + " -notype 32c _NET_WM_ICON 2>/dev/null"));
+    std::vector<unsigned long> values;
+    std::string word;
+    while (numbers >> word) {
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            values.push_back(std::stoul(word));
+        }
+    }
+    return values;
+}
+
+void expectKnownAsVorango(const std::string& id) {
+    std::string startupClass;
+    std::ifstream entry(SOURCE_DIR "/data/org.vorango.vorango.desktop");
+    for (std::string line; std::getline(entry, line);) {
+        if (line.rfind("StartupWMClass=", 0) == 0) {
+            startupClass = line.substr(15);
+        }
+    }
+    EXPECT_FALSE(startupClass.empty()) << "the menu entry names no StartupWMClass";
+    EXPECT_EQ(windowClass(id), startupClass);
+
+    sf::Image png;
+    ASSERT_TRUE(png.loadFromFile(SOURCE_DIR "/data/icons/vorango-128.png"));
+    std::vector<unsigned long> expected{png.getSize().x, png.getSize().y};
+    for (unsigned y = 0; y < png.getSize().y; ++y) {
+        for (unsigned x = 0; x < png.getSize().x; ++x) {
+            const sf::Color c = pixelAt(png, x, y);
+            expected.push_back(static_cast<unsigned long>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b);
+        }
+    }
+    const std::vector<unsigned long> icon = windowIcon(id);
+    EXPECT_EQ(icon.size(), expected.size()) << "_NET_WM_ICON holds one 128 x 128 icon";
+    EXPECT_TRUE(icon == expected) << "_NET_WM_ICON differs from the PNG's pixels";
+}
+
 void GameWindow::focus() const {
     if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
         focusWindow(id);
@@ -300,6 +433,13 @@ void GameWindow::closeFromTitleBar() const {
 OtherWindow::OtherWindow()
     : client({"xmessage", "-geometry", "+0+0", "-title", "elsewhere", "elsewhere"}, "/"),
       id(findWindow("elsewhere")) {
-    run("xdotool mousemove 1 1");
-    focusWindow(id);
+    if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        run("xdotool mousemove 1 1");
+        focusWindow(id);
+        return;
+    }
+    // A Wayland compositor gives the focus to the window that maps, and takes it from an X
+    // client that sets it by hand; Debian 12's Xwayland crashes on a simulated pointer motion.
+    eventually([this] { return activeWindow() == id; });
+    run("xdotool key shift");
 }

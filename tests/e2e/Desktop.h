@@ -63,10 +63,13 @@ struct Desktop {
     std::unique_ptr<Process> windowManager;
 };
 
-// A headless Wayland session (Weston) whose Xwayland is the X11 display; DISPLAY,
+enum class Compositor { Weston, Mutter, KWin };
+
+// A headless Wayland session whose Xwayland is the X11 display: Weston, or the compositors of
+// GNOME (mutter) and KDE Plasma (KWin). DISPLAY, XAUTHORITY where the session has one,
 // WAYLAND_DISPLAY and XDG_RUNTIME_DIR point at it while it lives.
 struct WaylandDesktop {
-    WaylandDesktop();
+    explicit WaylandDesktop(Compositor compositor);
     WaylandDesktop(const WaylandDesktop&) = delete;
     WaylandDesktop& operator=(const WaylandDesktop&) = delete;
     ~WaylandDesktop();
@@ -82,8 +85,18 @@ struct Geometry {
 // The id of the visible window with this title, waiting up to `seconds` for it; empty if none.
 std::string findWindow(const std::string& title, int seconds = 10);
 void focusWindow(const std::string& id);
+// The window that the window manager calls active, as xdotool names windows; empty if none.
+std::string activeWindow();
+// The window's class, the second part of its WM_CLASS.
+std::string windowClass(const std::string& id);
+// The window's _NET_WM_ICON: width, height, then one ARGB value a pixel.
+std::vector<unsigned long> windowIcon(const std::string& id);
+// That the desktop can tell the window is Vorango's: its class is the menu entry's
+// StartupWMClass and its icon holds the pixels of data/icons/vorango-128.png.
+void expectKnownAsVorango(const std::string& id);
 
-// Another program's window that holds the keyboard focus, with the pointer over it.
+// Another program's window that holds the keyboard focus, with the pointer over it on an X11
+// desktop; under Wayland it has just had a key.
 struct OtherWindow {
     OtherWindow();
     Process client;

@@ -140,12 +140,20 @@ protected:
 };
 
 // The same game in a Wayland session, where SFML draws through Xwayland.
-class Wayland : public Game {
+class Wayland : public Game, public ::testing::WithParamInterface<Compositor> {
 protected:
-    static void SetUpTestSuite() { wayland = std::make_unique<WaylandDesktop>(); }
-    static void TearDownTestSuite() { wayland.reset(); }
+    static void SetUpTestSuite() {}
+    static void TearDownTestSuite() {}
+    void SetUp() override {
+        wayland = std::make_unique<WaylandDesktop>(GetParam());
+        Game::SetUp();
+    }
+    void TearDown() override {
+        Game::TearDown();
+        wayland.reset();
+    }
 
-    static inline std::unique_ptr<WaylandDesktop> wayland;
+    std::unique_ptr<WaylandDesktop> wayland;
 };
 
 }  // namespace
@@ -154,6 +162,7 @@ TEST_F(Game, OpensWithTheSnakeTheFruitsAndThePanel) {
     const Screen screen = startWithAllFruitsVisible();
     ASSERT_FALSE(window->id.empty());
     EXPECT_EQ(run("xdotool getwindowname " + window->id), "Vorango\n");
+    expectKnownAsVorango(window->id);
     const Geometry geometry = window->geometry();
     EXPECT_EQ(geometry.width, 800);
     EXPECT_EQ(geometry.height, 600);
@@ -306,15 +315,52 @@ TEST_F(Game, ResizingAndAMouseStormChangeNothing) {
     EXPECT_EQ(exitStatus(), 0);
 }
 
-// Under Weston a game is started once, as no window manager list lets the test close it, and
-// the pointer never moves: Debian 12's Xwayland crashes on a simulated motion.
-TEST_F(Wayland, DrawsTurnsAndEndsThroughXwayland) {
-    const Screen first = start();
-    ASSERT_FALSE(window->id.empty());
+// A game is started once in each session, as Weston keeps no window list that lets the test close
+// it, and the pointer never moves: Debian 12's Xwayland crashes on a simulated motion.
+TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
+    const bool weston = GetParam() == Compositor::Weston;
+    // The terminal that the player starts the game from.
+    if (!weston) {
+        elsewhere = std::make_unique<OtherWindow>();
+        ASSERT_EQ(activeWindow(), elsewhere->id) << "the terminal holds the focus";
+    }
+    fs::copy_file(FONT_FILE, directory / "font.ttf");
+    window = std::make_unique<GameWindow>(directory);
+    ASSERT_FALSE(window->id.empty()) << "no window titled Vorango";
+    if (weston) {
+        // Weston 16 gives the keys only to a window that was clicked.
+        window->focus();
+    } else {
+        EXPECT_TRUE(eventually([&] { return activeWindow() == window->id; }))
+            << "the game's window is not the active one";
+    }
+    Screen first;
+    ASSERT_TRUE(eventually([&] {
+        first = look();
+        return first.image.getSize().x == 800 && first.isSnake(0, 0);
+    }));
     expectPanelFrameAndBox(first);
     EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
+    expectKnownAsVorango(window->id);
     window->tap(first.safeFirstTurn());
     EXPECT_TRUE(eventually([&] { return look().snakeMoved(); }));
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
 }
+
+std::string compositorName(const ::testing::TestParamInfo<Compositor>& info) {
+    switch (info.param) {
+        case Compositor::Weston:
+            return "Weston";
+        case Compositor::Mutter:
+            return "Mutter";
+        case Compositor::KWin:
+            return "KWin";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, Wayland,
+                         ::testing::Values(Compositor::Weston, Compositor::Mutter,
+                                           Compositor::KWin),
+                         compositorName);
