@@ -120,7 +120,7 @@ Desktop::Desktop(const std::vector<std::string>& serverOptions) : server(serverO
     eventually(
         [] {
             const Process probe({"xmessage", "-title", "vorango-probe", "probe"}, "/");
-            return !findWindow("vorango-probe", 2).empty();
+            return !findWindow("vorango-probe", "Xmessage", 2).empty();
         },
         std::chrono::milliseconds(30000));
 }
@@ -249,7 +249,9 @@ WaylandDesktop::~WaylandDesktop() {
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("XDG_RUNTIME_DIR");
     unsetenv("XAUTHORITY");
-    std::filesystem::remove_all(runtimeDirectory);
+    // The compositor may still be removing its socket.
+    std::error_code ignored;
+    std::filesystem::remove_all(runtimeDirectory, ignored);
 }
 
 namespace {
@@ -270,7 +272,7 @@ std::string contents(const std::filesystem::path& file) {
 
 GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)
     : errors(makeErrorFile()), game({program}, directory, -1, errors) {
-    id = findWindow("Vorango");
+    id = findWindow("Vorango", "Vorango");
 }
 
 GameWindow::~GameWindow() {
@@ -285,12 +287,21 @@ GameWindow::~GameWindow() {
     std::filesystem::remove(errors);
 }
 
-std::string findWindow(const std::string& title, int seconds) {
-    std::istringstream found(run("timeout " + std::to_string(seconds) +
-                                 " xdotool search --sync --onlyvisible --name '^" + title +
-                                 "$' 2>/dev/null"));
+std::string findWindow(const std::string& title, const std::string& className, int seconds) {
     std::string id;
-    found >> id;
+    eventually(
+        [&] {
+            std::istringstream found(
+                run("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+            while (found >> id) {
+                if (windowClass(id) == className) {
+                    return true;
+                }
+            }
+            id.clear();
+            return false;
+        },
+        std::chrono::milliseconds(seconds * 1000));
     return id;
 }
 
@@ -372,6 +383,10 @@ void expectKnownAsVorango(const std::string& id) {
     EXPECT_FALSE(startupClass.empty()) << "the menu entry names no StartupWMClass";
     EXPECT_EQ(windowClass(id), startupClass);
 
+    // Only a window manager that reads _NET_WM_ICON gets it from SFML 3; Weston lists none.
+    if (run("xprop -root _NET_SUPPORTED").find("_NET_WM_ICON") == std::string::npos) {
+        return;
+    }
     sf::Image png;
     ASSERT_TRUE(png.loadFromFile(SOURCE_DIR "/data/icons/vorango-128.png"));
     std::vector<unsigned long> expected{png.getSize().x, png.getSize().y};
@@ -432,7 +447,7 @@ void GameWindow::closeFromTitleBar() const {
 
 OtherWindow::OtherWindow()
     : client({"xmessage", "-geometry", "+0+0", "-title", "elsewhere", "elsewhere"}, "/"),
-      id(findWindow("elsewhere")) {
+      id(findWindow("elsewhere", "Xmessage")) {
     if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
         run("xdotool mousemove 1 1");
         focusWindow(id);

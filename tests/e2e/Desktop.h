@@ -82,8 +82,10 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The id of the visible window with this title, waiting up to `seconds` for it; empty if none.
-std::string findWindow(const std::string& title, int seconds = 10);
+// The id of the visible window with this title and class, waiting up to `seconds` for it; empty
+// if none. The class tells a program's window from the frame that the window manager puts
+// around it under the same title, as mutter 48 does.
+std::string findWindow(const std::string& title, const std::string& className, int seconds = 10);
 void focusWindow(const std::string& id);
 // The window that the window manager calls active, as xdotool names windows; empty if none.
 std::string activeWindow();
@@ -92,7 +94,8 @@ std::string windowClass(const std::string& id);
 // The window's _NET_WM_ICON: width, height, then one ARGB value a pixel.
 std::vector<unsigned long> windowIcon(const std::string& id);
 // That the desktop can tell the window is Vorango's: its class is the menu entry's
-// StartupWMClass and its icon holds the pixels of data/icons/vorango-128.png.
+// StartupWMClass and, where the window manager reads one, its icon holds the pixels of
+// data/icons/vorango-128.png.
 void expectKnownAsVorango(const std::string& id);
 
 // Another program's window that holds the keyboard focus, with the pointer over it on an X11

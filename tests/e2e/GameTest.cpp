@@ -2,11 +2,13 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "Desktop.h"
 #include "Screen.h"
@@ -315,6 +317,13 @@ TEST_F(Game, ResizingAndAMouseStormChangeNothing) {
     EXPECT_EQ(exitStatus(), 0);
 }
 
+// KWin's major and minor version, from "kwin 6.7.4".
+std::pair<int, int> kwinVersion() {
+    int major = 0, minor = 0;
+    std::sscanf(run("kwin_wayland --version 2>/dev/null").c_str(), "kwin %d.%d", &major, &minor);
+    return {major, minor};
+}
+
 // A game is started once in each session, as Weston keeps no window list that lets the test close
 // it, and the pointer never moves: Debian 12's Xwayland crashes on a simulated motion.
 TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
@@ -342,6 +351,13 @@ TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
     expectPanelFrameAndBox(first);
     EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
     expectKnownAsVorango(window->id);
+    if (GetParam() == Compositor::KWin && kwinVersion() >= std::make_pair(6, 7)) {
+        // Headless, KWin 6.7 activates the window but gives the X input focus to none, for want
+        // of a keyboard: no simulated key reaches any X client there. A player's keyboard does.
+        window->closeFromTitleBar();
+        EXPECT_EQ(exitStatus(), 0);
+        return;
+    }
     window->tap(first.safeFirstTurn());
     EXPECT_TRUE(eventually([&] { return look().snakeMoved(); }));
     window->keyDown("Escape");
