@@ -15,6 +15,10 @@ using std::chrono::milliseconds;
 
 namespace {
 
+// A display that the game cannot use ends it within a second; a sanitized game's leak check at
+// exit takes up to half of that, more on a busy machine.
+const milliseconds REFUSE_WITHIN(REFUSE_WITHIN_MS);
+
 enum class Then { Refuses, Plays, LosesItMidGame };
 
 struct DisplayCase {
@@ -82,7 +86,7 @@ protected:
     void expectRefusal(const std::string& display, const char* line) const {
         const fs::path errors = directory / "errors";
         Process game({VORANGO_BINARY}, directory, -1, errors);
-        EXPECT_EQ(game.waitForExit(milliseconds(1000)), 1) << "status 1 within a second";
+        EXPECT_EQ(game.waitForExit(REFUSE_WITHIN), 1) << "status 1 in time";
         EXPECT_EQ(contents(errors), withDisplay(line, display) + "\n");
     }
 
@@ -137,7 +141,7 @@ TEST_P(Displays, OneLineAndStatusOneOrThePlay) {
         ASSERT_TRUE(eventually([&] { return Screen{window.screenshot()}.isSnake(0, 0); }));
         desktop.server.process.reset();
         window.expectedStatus = 1;
-        EXPECT_EQ(window.game.waitForExit(milliseconds(1000)), 1) << "status 1 within a second";
+        EXPECT_EQ(window.game.waitForExit(REFUSE_WITHIN), 1) << "status 1 in time";
         EXPECT_EQ(lastLine(contents(window.errors)), withDisplay(row.line, desktop.server.name));
     }
 }
