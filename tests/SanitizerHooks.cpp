@@ -13,3 +13,8 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libGLX_mesa.so\n";
 }
+
+// The table of suppressions used would follow the game's last line on its errors.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -142,7 +142,8 @@ TEST_P(Displays, OneLineAndStatusOneOrThePlay) {
         desktop.server.process.reset();
         window.expectedStatus = 1;
         EXPECT_EQ(window.game.waitForExit(REFUSE_WITHIN), 1) << "status 1 in time";
-        EXPECT_EQ(lastLine(contents(window.errors)), withDisplay(row.line, desktop.server.name));
+        const std::string errors = contents(window.errors);
+        EXPECT_EQ(lastLine(errors), withDisplay(row.line, desktop.server.name)) << errors;
     }
 }
 
