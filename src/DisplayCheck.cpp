@@ -57,8 +57,8 @@ bool hasOpenGLVisual(Display* display, int depth) {
     return found;
 }
 
-// Xlib's own report of a lost display takes three lines; the player gets one, with the status 1
-// that Xlib gives.
+// Xlib's own report of a lost display reads as any X client's; the player gets the game's line,
+// with the status 1 that Xlib gives.
 int reportLostDisplay(Display* display) {
     std::fprintf(stderr, "Vorango lost the X11 display \"%s\"\n", DisplayString(display));
     std::exit(1);
