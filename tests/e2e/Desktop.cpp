@@ -262,13 +262,13 @@ std::filesystem::path makeErrorFile() {
     return scratch;
 }
 
+}  // namespace
+
 std::string contents(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)
     : errors(makeErrorFile()), game({program}, directory, -1, errors) {

@@ -33,6 +33,9 @@ private:
 // Runs a command with the current display and returns its standard output.
 std::string run(const std::string& command);
 
+// The whole text of a file; empty if it cannot be read.
+std::string contents(const std::filesystem::path& file);
+
 // Polls `condition` every 20 ms until it holds or `timeout` passes.
 template <typename Condition>
 bool eventually(Condition condition,

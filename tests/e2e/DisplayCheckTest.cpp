@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -34,12 +33,6 @@ struct DisplayCase {
 
 void PrintTo(const DisplayCase& row, std::ostream* out) {
     *out << row.name;
-}
-
-std::string contents(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
 }
 
 std::string lastLine(const std::string& text) {
