@@ -36,10 +36,15 @@ std::string run(const std::string& command);
 // The whole text of a file; empty if it cannot be read.
 std::string contents(const std::filesystem::path& file);
 
+// A limit on the game's time, `ms` for a player's game, stretched by the build's factor where
+// the game runs slower: sanitized, or emulated on another architecture.
+inline std::chrono::milliseconds scaled(int ms) {
+    return std::chrono::milliseconds(ms * TIME_SCALE);
+}
+
 // Polls `condition` every 20 ms until it holds or `timeout` passes.
 template <typename Condition>
-bool eventually(Condition condition,
-                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) {
+bool eventually(Condition condition, std::chrono::milliseconds timeout = scaled(5000)) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) {

@@ -14,9 +14,8 @@ using std::chrono::milliseconds;
 
 namespace {
 
-// A display that the game cannot use ends it within a second; a sanitized game's leak check at
-// exit takes up to half of that, more on a busy machine.
-const milliseconds REFUSE_WITHIN(REFUSE_WITHIN_MS);
+// A display that the game cannot use ends it within a second.
+const milliseconds REFUSE_WITHIN = scaled(1000);
 
 enum class Then { Refuses, Plays, LosesItMidGame };
 

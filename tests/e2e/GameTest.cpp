@@ -20,8 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Escape ends the game within half a second; a sanitized game's leak check at exit takes more.
-const milliseconds QUIT_WITHIN(QUIT_WITHIN_MS);
+// Escape ends the game within half a second.
+const milliseconds QUIT_WITHIN = scaled(500);
 
 enum class Font { DejaVu, Missing, Garbage };
 
@@ -209,9 +209,11 @@ TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
     std::this_thread::sleep_until(firstTime + milliseconds(1000));
     const auto [lastTime, lastPosition] = sample();
     ASSERT_GE(lastPosition, 0) << "the snake left its line";
+    // Never faster than a cell a frame; a slower game's frames take longer than their delay.
     const double frames =
         std::chrono::duration<double, std::milli>(lastTime - firstTime).count() / 100;
-    EXPECT_NEAR(lastPosition - firstPosition, frames, 2.0);
+    EXPECT_LE(lastPosition - firstPosition, frames + 2);
+    EXPECT_GE(lastPosition - firstPosition, frames / TIME_SCALE - 2);
 
     const auto fruitsBefore = screen.fruits();
     window->tap(outward);
@@ -255,7 +257,7 @@ TEST_F(Game, QuickTapsOfDownEachTurnAStandingSnake) {
         startOnAFreeColumn();
         std::this_thread::sleep_for(milliseconds(500));
         window->tap("Down", milliseconds(hold));
-        EXPECT_TRUE(eventually([&] { return headOnLine(look(), false) >= 2; }, milliseconds(2000)))
+        EXPECT_TRUE(eventually([&] { return headOnLine(look(), false) >= 2; }, scaled(2000)))
             << "a tap of " << hold << " ms";
     }
 }
