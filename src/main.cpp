@@ -23,6 +23,10 @@ int main() {
     }
     sf::RenderWindow window(videoMode(WINDOW_WIDTH, WINDOW_HEIGHT, display.bitsPerPixel), "Vorango",
                             sf::Style::Default);
+    // SFML's first view is the window's size when it maps, which a tiling window manager has
+    // already changed: the picture would be cut off, not scaled to the window like after a resize.
+    window.setView(
+        sf::View(pixels(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2), pixels(WINDOW_WIDTH, WINDOW_HEIGHT)));
     setWindowIcon(window);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     Snake snake;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -89,6 +90,14 @@ std::string run(const std::string& command) {
     return output;
 }
 
+namespace {
+
+std::string seconds(std::chrono::milliseconds time) {
+    return std::to_string(time.count() / 1000) + " s";
+}
+
+}  // namespace
+
 XServer::XServer(const std::vector<std::string>& options) {
     int fds[2];
     if (pipe(fds) != 0) {
@@ -98,31 +107,76 @@ XServer::XServer(const std::vector<std::string>& options) {
     argv.insert(argv.end(), options.begin(), options.end());
     process = std::make_unique<Process>(argv, "/", fds[1]);
     close(fds[1]);
+    // Xvfb writes its display's number once it listens, and closes the pipe if it fails.
     std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
     char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') {
+    while (poll(&ready, 1, static_cast<int>(COME_UP_WITHIN.count())) == 1 &&
+           read(fds[0], &c, 1) == 1 && c != '\n') {
         number += c;
     }
     close(fds[0]);
     if (number.empty()) {
-        throw std::runtime_error("Xvfb did not start");
+        throw std::runtime_error("Xvfb did not come up within " + seconds(COME_UP_WITHIN));
     }
     name = ":" + number;
 }
 
-Desktop::Desktop(const std::vector<std::string>& serverOptions) : server(serverOptions) {
+namespace {
+
+struct WindowManagerCommand {
+    std::string name;
+    std::vector<std::string> argv;
+};
+
+// The window manager's command; `home` keeps what it writes out of the player's home.
+WindowManagerCommand windowManagerCommand(WindowManager manager, const std::string& home) {
+    switch (manager) {
+        case WindowManager::Openbox:
+            return {"openbox", {"openbox", "--sm-disable"}};
+        case WindowManager::I3:
+            return {"i3", {"i3", "-c", SOURCE_DIR "/tests/e2e/i3.config"}};
+        case WindowManager::Xfwm4:
+            // It keeps its settings with xfconfd, which it reaches over D-Bus; it needs no
+            // accessibility bus.
+            return {"xfwm4",
+                    {"env", "XDG_CONFIG_HOME=" + home, "XDG_CACHE_HOME=" + home, "NO_AT_BRIDGE=1",
+                     "dbus-run-session", "--", "xfwm4", "--sm-client-disable"}};
+    }
+    return {};
+}
+
+}  // namespace
+
+Desktop::Desktop(WindowManager manager, const std::vector<std::string>& serverOptions)
+    : server(serverOptions) {
+    char scratch[] = "/tmp/vorango-desktop-XXXXXX";
+    home = mkdtemp(scratch);
     setenv("DISPLAY", server.name.c_str(), 1);
-    windowManager =
-        std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, "/");
-    eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); });
+    const WindowManagerCommand command = windowManagerCommand(manager, home);
+    windowManager = std::make_unique<Process>(command.argv, "/");
+    if (!eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); }, COME_UP_WITHIN)) {
+        throw std::runtime_error(command.name + " did not come up within " +
+                                 seconds(COME_UP_WITHIN) + ": wmctrl finds no window manager");
+    }
     // Openbox answers before it has started, and may leave a window that maps meanwhile unmapped
     // for good, a game's window too: the desktop is ready once a probe window shows.
-    eventually(
+    const bool shows = eventually(
         [] {
             const Process probe({"xmessage", "-title", "vorango-probe", "probe"}, "/");
             return !findWindow("vorango-probe", "Xmessage", 2).empty();
         },
-        std::chrono::milliseconds(30000));
+        COME_UP_WITHIN);
+    if (!shows) {
+        throw std::runtime_error(command.name + " did not show a window within " +
+                                 seconds(COME_UP_WITHIN));
+    }
+}
+
+Desktop::~Desktop() {
+    windowManager.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
 }
 
 namespace {

@@ -57,17 +57,32 @@ bool eventually(Condition condition, std::chrono::milliseconds timeout = scaled(
 
 const std::vector<std::string> SCREEN_24_BITS = {"-screen", "0", "1280x1024x24"};
 
-// A private Xvfb started with these options, at display `name` (":N").
+// How long each part of a desktop has to come up: on two busy cores, openbox and i3 showed a
+// window within 1.7 s of their start, xfwm4 (with its D-Bus session) within 2.9 s.
+const std::chrono::milliseconds COME_UP_WITHIN = scaled(30000);
+
+// A private Xvfb started with these options, at display `name` (":N"). Throws if it does not
+// come up in time.
 struct XServer {
     explicit XServer(const std::vector<std::string>& options = SCREEN_24_BITS);
     std::unique_ptr<Process> process;
     std::string name;
 };
 
-// A private X server with a window manager; DISPLAY points at it while it lives.
+// Openbox floats the windows; i3 tiles them, sizing each before it draws; xfwm4 is Xfce's.
+enum class WindowManager { Openbox, I3, Xfwm4 };
+
+// A private X server with a window manager; DISPLAY points at it while it lives. Throws, naming
+// the part, if the server or the window manager does not come up in time.
 struct Desktop {
-    explicit Desktop(const std::vector<std::string>& serverOptions = SCREEN_24_BITS);
+    explicit Desktop(WindowManager manager = WindowManager::Openbox,
+                     const std::vector<std::string>& serverOptions = SCREEN_24_BITS);
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop();
     XServer server;
+    // The window manager's own home for its settings and caches.
+    std::filesystem::path home;
     std::unique_ptr<Process> windowManager;
 };
 

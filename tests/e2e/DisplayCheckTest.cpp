@@ -123,7 +123,7 @@ TEST_P(Displays, OneLineAndStatusOneOrThePlay) {
         }
         expectRefusal(server.name, row.line);
     } else {
-        Desktop desktop(options);
+        Desktop desktop(WindowManager::Openbox, options);
         GameWindow window(directory);
         if (row.then == Then::Plays) {
             expectToPlay(window);

@@ -27,10 +27,20 @@ enum class Font { DejaVu, Missing, Garbage };
 
 class Game : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { desktop = std::make_unique<Desktop>(); }
-    static void TearDownTestSuite() { desktop.reset(); }
+    static void SetUpTestSuite() {
+        try {
+            desktop = std::make_unique<Desktop>();
+        } catch (const std::exception& e) {
+            desktopProblem = e.what();
+        }
+    }
+    static void TearDownTestSuite() {
+        desktop.reset();
+        desktopProblem.clear();
+    }
 
     void SetUp() override {
+        ASSERT_EQ(desktopProblem, "") << "no desktop to play in";
         char scratch[] = "/tmp/vorango-e2e-XXXXXX";
         directory = mkdtemp(scratch);
     }
@@ -136,6 +146,7 @@ protected:
     int exitStatus() { return window->game.waitForExit(milliseconds(2000)); }
 
     static inline std::unique_ptr<Desktop> desktop;
+    static inline std::string desktopProblem;
     fs::path directory;
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<OtherWindow> elsewhere;
@@ -156,6 +167,26 @@ protected:
     }
 
     std::unique_ptr<WaylandDesktop> wayland;
+};
+
+// The same game beside a terminal, under window managers that size the window before its
+// first frame: i3 tiles it, Xfce's xfwm4 lets it have the size it asks.
+class Tiled : public Game, public ::testing::WithParamInterface<WindowManager> {
+protected:
+    static void SetUpTestSuite() {}
+    static void TearDownTestSuite() {}
+    void SetUp() override {
+        ownDesktop = std::make_unique<Desktop>(GetParam());
+        Game::SetUp();
+    }
+    void TearDown() override {
+        Game::TearDown();
+        terminal.reset();
+        ownDesktop.reset();
+    }
+
+    std::unique_ptr<Desktop> ownDesktop;
+    std::unique_ptr<Process> terminal;
 };
 
 }  // namespace
@@ -382,3 +413,51 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Wayland,
                          ::testing::Values(Compositor::Weston, Compositor::Mutter,
                                            Compositor::KWin),
                          compositorName);
+
+// The whole picture, scaled to the window that the window manager gave, before and after a
+// terminal took half the screen.
+TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
+    terminal = std::make_unique<Process>(
+        std::vector<std::string>{"xterm", "-title", "terminal", "-e", "sleep", "infinity"}, "/");
+    const std::string terminalId = findWindow("terminal", "XTerm");
+    ASSERT_FALSE(terminalId.empty()) << "no terminal";
+    EXPECT_TRUE(eventually([&] { return activeWindow() == terminalId; }))
+        << "the terminal holds the focus";
+    fs::copy_file(FONT_FILE, directory / "font.ttf");
+    window = std::make_unique<GameWindow>(directory);
+    ASSERT_FALSE(window->id.empty()) << "no window titled Vorango";
+    EXPECT_TRUE(eventually([&] { return activeWindow() == window->id; }))
+        << "the game's window is not the active one";
+
+    const Geometry geometry = window->geometry();
+    if (GetParam() == WindowManager::I3) {
+        // Its half of the 1280 x 1024 screen, less the borders.
+        EXPECT_LE(geometry.width, 640);
+        EXPECT_GT(geometry.height, 900);
+    } else {
+        EXPECT_EQ(geometry.width, 800);
+        EXPECT_EQ(geometry.height, 600);
+    }
+    Screen first;
+    ASSERT_TRUE(eventually([&] {
+        first = look();
+        return first.image.getSize().x == static_cast<unsigned>(geometry.width) &&
+               first.isSnake(0, 0);
+    }));
+    expectWantedMarks(first);
+    EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
+    EXPECT_GT(first.lit(SCORE_AREA), 20);
+
+    window->tap(first.safeFirstTurn());
+    EXPECT_TRUE(eventually([&] { return look().snakeMoved(); }));
+    window->keyDown("Escape");
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+std::string windowManagerName(const ::testing::TestParamInfo<WindowManager>& info) {
+    return info.param == WindowManager::I3 ? "I3" : "Xfwm4";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, Tiled,
+                         ::testing::Values(WindowManager::I3, WindowManager::Xfwm4),
+                         windowManagerName);

@@ -34,11 +34,22 @@ struct Spot {
 struct Screen {
     sf::Image image;
 
-    // Black outside the image, so that a missing screenshot fails checks without crashing.
+    // The pixel that shows the game's point (x, y), in a window of any size; black outside the
+    // image, so that a missing screenshot fails checks without crashing.
     sf::Color pixel(int x, int y) const {
         const sf::Vector2u size = image.getSize();
+        x = scaledX(x);
+        y = scaledY(y);
         return x < static_cast<int>(size.x) && y < static_cast<int>(size.y) ? pixelAt(image, x, y)
                                                                             : BLACK;
+    }
+    // The game's 800 x 600 picture fills the window, stretched where the window is another size.
+    int scaledX(int x) const { return x * static_cast<int>(image.getSize().x) / WINDOW_WIDTH; }
+    int scaledY(int y) const { return y * static_cast<int>(image.getSize().y) / WINDOW_HEIGHT; }
+    // The pixels that show the game's `area`.
+    Area scaled(Area area) const {
+        const int x = scaledX(area.x), y = scaledY(area.y);
+        return {x, y, scaledX(area.x + area.width) - x, scaledY(area.y + area.height) - y};
     }
 
     bool isSnake(int column, int row) const {
@@ -79,8 +90,8 @@ struct Screen {
         }
         return colors;
     }
-    int count(sf::Color color, Area area) const { return countPixels(image, color, area); }
-    int lit(Area area) const { return countLitPixels(image, area); }
+    int count(sf::Color color, Area area) const { return countPixels(image, color, scaled(area)); }
+    int lit(Area area) const { return countLitPixels(image, scaled(area)); }
     // Down, unless a fruit lies in the next two cells of column 0; then Right.
     std::string safeFirstTurn() const {
         std::set<Spot> fruitCells;
@@ -104,9 +115,8 @@ struct Screen {
     }
 };
 
-inline void expectPanelFrameAndBox(const Screen& screen) {
-    EXPECT_EQ(screen.count(WHITE, {600, 0, 6, 600}), 6 * 600);
-    EXPECT_EQ(screen.count(WHITE, {634, 258, 134, 84}), 134 * 84 - 130 * 80);
+// Three marks, each of another fruit's color.
+inline void expectWantedMarks(const Screen& screen) {
     const std::vector<sf::Color> marks = screen.marks();
     EXPECT_EQ(
         std::set<std::uint32_t>({marks[0].toInteger(), marks[1].toInteger(), marks[2].toInteger()})
@@ -116,4 +126,10 @@ inline void expectPanelFrameAndBox(const Screen& screen) {
         EXPECT_NE(std::find(std::begin(FRUIT_COLORS), std::end(FRUIT_COLORS), mark),
                   std::end(FRUIT_COLORS));
     }
+}
+
+inline void expectPanelFrameAndBox(const Screen& screen) {
+    EXPECT_EQ(screen.count(WHITE, {600, 0, 6, 600}), 6 * 600);
+    EXPECT_EQ(screen.count(WHITE, {634, 258, 134, 84}), 134 * 84 - 130 * 80);
+    expectWantedMarks(screen);
 }
