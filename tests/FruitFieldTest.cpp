@@ -102,29 +102,29 @@ TEST(FruitField, NewRoundReplacesTheWantedList) {
     EXPECT_EQ(fruitField.list->tail->next, nullptr);
 }
 
+// The only free cell inside the board, on each edge and in each corner, with the snake one cell
+// short of the board or at its full length with one cell twice: every fruit lands on it.
 TEST(FruitField, CrowdedBoardPutsFruitsOnTheFreeCellOrParksThem) {
-    const Cell freeCell{17, 23};
-    std::vector<Cell> allButOne = boardPath();
-    allButOne.erase(std::find(allButOne.begin(), allButOne.end(), freeCell));
-    std::vector<Cell> fullWithRepeat = allButOne;
-    fullWithRepeat.insert(fullWithRepeat.begin(), fullWithRepeat.front());
-
-    const struct {
-        const char* name;
-        std::vector<Cell> cells;
-        Cell expected;
-    } cases[] = {
-        {"one free cell", allButOne, freeCell},
-        {"every position used, one cell twice", fullWithRepeat, freeCell},
-        {"whole board", boardPath(), PARKED_CELL},
-    };
-    for (const auto& c : cases) {
-        fruitField.newRound(makeSnake(c.cells));
-        for (const Fruit& fruit : fruitField.fruits) {
-            EXPECT_EQ(fruit.cell, c.expected) << c.name;
+    const Cell freeCells[] = {{17, 23}, {15, 0}, {0, 15}, {15, 29}, {29, 15},
+                              {0, 0},   {29, 0}, {0, 29}, {29, 29}};
+    for (Cell freeCell : freeCells) {
+        std::vector<Cell> allButOne = boardPath();
+        allButOne.erase(std::find(allButOne.begin(), allButOne.end(), freeCell));
+        std::vector<Cell> fullWithRepeat = allButOne;
+        fullWithRepeat.insert(fullWithRepeat.begin(), fullWithRepeat.front());
+        for (const std::vector<Cell>& cells : {allButOne, fullWithRepeat}) {
+            fruitField.newRound(makeSnake(cells));
+            for (const Fruit& fruit : fruitField.fruits) {
+                EXPECT_EQ(fruit.cell, freeCell) << "a snake of " << cells.size() << " cells";
+            }
         }
-        EXPECT_EQ(wantedColors().size(), 3u) << c.name;
     }
+
+    fruitField.newRound(makeSnake(boardPath()));
+    for (const Fruit& fruit : fruitField.fruits) {
+        EXPECT_EQ(fruit.cell, PARKED_CELL) << "the whole board";
+    }
+    EXPECT_EQ(wantedColors().size(), 3u);
 }
 
 TEST(FruitFieldDisplay, EachFruitFillsItsOwnCell) {

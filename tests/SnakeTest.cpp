@@ -120,6 +120,29 @@ TEST(Snake, FullSnakeDoesNotGrow) {
     EXPECT_EQ(sidePanel.scoreValue, 42);
 }
 
+// The longest snake fills its whole array: moving, growing and drawing it must stay inside.
+TEST(SnakeDisplay, LongestSnakeMovesGrowsAndDrawsWithinItsBody) {
+    const std::vector<Cell> cells = boardPath();
+    Snake snake = makeSnake(cells, DIRECTION_DOWN);
+    snake.move();
+    std::vector<Cell> moved{{0, 1}};
+    moved.insert(moved.end(), cells.begin(), cells.end() - 1);
+    EXPECT_EQ(bodyOf(snake), moved);
+    snake.grow();
+    EXPECT_EQ(bodyOf(snake), moved);
+    // What follows the body in the snake is untouched.
+    EXPECT_EQ(snake.head, (Cell{0, 1}));
+    EXPECT_EQ(snake.direction, DIRECTION_DOWN);
+    EXPECT_EQ(snake.length, MAX_SEGMENTS);
+    EXPECT_EQ(snake.segmentSize, CELL_SIZE);
+
+    const sf::Image image = renderToImage([&](sf::RenderTarget& target) { snake.draw(target); });
+    // Every cell but the one that the tail has left, and nothing off the board.
+    EXPECT_EQ(countPixels(image, sf::Color::Green, cellArea(cells.back())), 0);
+    EXPECT_EQ(countPixels(image, sf::Color::Green, {0, 0, WINDOW_WIDTH, WINDOW_HEIGHT}),
+              (MAX_SEGMENTS - 1) * CELL_SIZE * CELL_SIZE);
+}
+
 TEST(Snake, ReversingRunsIntoTheBodyFromThreeCellsOn) {
     Snake two = makeSnake({{5, 5}, {4, 5}}, DIRECTION_RIGHT);
     two.setDirection(DIRECTION_LEFT);
