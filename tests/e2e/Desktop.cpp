@@ -90,6 +90,17 @@ std::string run(const std::string& command) {
     return output;
 }
 
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+    std::string scratch = "/tmp/vorango-" + prefix + "-XXXXXX";
+    path = mkdtemp(scratch.data());
+}
+
+ScratchFolder::~ScratchFolder() {
+    // What the folder served may still be removing its files.
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 namespace {
 
 std::string seconds(std::chrono::milliseconds time) {
@@ -150,10 +161,8 @@ WindowManagerCommand windowManagerCommand(WindowManager manager, const std::stri
 
 Desktop::Desktop(WindowManager manager, const std::vector<std::string>& serverOptions)
     : server(serverOptions) {
-    char scratch[] = "/tmp/vorango-desktop-XXXXXX";
-    home = mkdtemp(scratch);
     setenv("DISPLAY", server.name.c_str(), 1);
-    const WindowManagerCommand command = windowManagerCommand(manager, home);
+    const WindowManagerCommand command = windowManagerCommand(manager, home.path);
     windowManager = std::make_unique<Process>(command.argv, "/");
     if (!eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); }, COME_UP_WITHIN)) {
         throw std::runtime_error(command.name + " did not come up within " +
@@ -173,15 +182,10 @@ Desktop::Desktop(WindowManager manager, const std::vector<std::string>& serverOp
     }
 }
 
-Desktop::~Desktop() {
-    windowManager.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
-}
-
 namespace {
 
 const char* const WAYLAND_SOCKET = "wayland-vorango";
+const uid_t NOBODY = 65534;
 
 // The first line of `file` that holds `marker`, from the marker's end on; empty if none.
 std::string afterMarker(const std::filesystem::path& file, const std::string& marker) {
@@ -236,6 +240,22 @@ std::vector<std::string> compositorCommand(Compositor compositor,
                     "--exit-with-session",
                     "sh -c '" + session + "'"};
         }
+        case Compositor::Sway:
+            // Sway refuses to run as root; its config tells the display and admits root.
+            return {"setpriv",
+                    "--reuid=" + std::to_string(NOBODY),
+                    "--regid=" + std::to_string(NOBODY),
+                    "--clear-groups",
+                    "env",
+                    "-u",
+                    "DISPLAY",
+                    "HOME=" + runtime.string(),
+                    "WLR_BACKENDS=headless",
+                    "WLR_RENDERER=pixman",
+                    "WLR_LIBINPUT_NO_DEVICES=1",
+                    "sway",
+                    "-c",
+                    SOURCE_DIR "/tests/e2e/sway.config"};
     }
     return {};
 }
@@ -248,6 +268,7 @@ const char* displayMarker(Compositor compositor) {
         case Compositor::Mutter:
             return "Using public X11 display ";
         case Compositor::KWin:
+        case Compositor::Sway:
             return "DISPLAY ";
     }
     return "";
@@ -256,15 +277,14 @@ const char* displayMarker(Compositor compositor) {
 }  // namespace
 
 WaylandDesktop::WaylandDesktop(Compositor compositor) {
-    // Private to its owner, as Wayland wants its runtime folder.
-    char scratch[] = "/tmp/vorango-wayland-XXXXXX";
-    runtimeDirectory = mkdtemp(scratch);
-    const std::filesystem::path log = runtimeDirectory / "compositor.log";
-    setenv("XDG_RUNTIME_DIR", runtimeDirectory.c_str(), 1);
+    if (compositor == Compositor::Sway && chown(runtime.path.c_str(), NOBODY, NOBODY) != 0) {
+        throw std::runtime_error("cannot give sway its runtime folder");
+    }
+    const std::filesystem::path log = runtime.path / "compositor.log";
+    setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
     unsetenv("XAUTHORITY");
-    this->compositor =
-        std::make_unique<Process>(compositorCommand(compositor, runtimeDirectory), "/", -1,
-                                  compositor == Compositor::Mutter ? log : "");
+    this->compositor = std::make_unique<Process>(compositorCommand(compositor, runtime.path), "/",
+                                                 -1, compositor == Compositor::Mutter ? log : "");
     // Mutter's Xwayland admits only the clients that hold the key in its authority file; KWin
     // tells its own, if any, with the display.
     std::string display, authority;
@@ -274,7 +294,7 @@ WaylandDesktop::WaylandDesktop(Compositor compositor) {
             display = display.substr(0, display.find_first_of(", "));
             authority = afterMarker(log, "XAUTHORITY ");
             authority = authority.substr(0, authority.find(','));
-            for (const auto& entry : std::filesystem::directory_iterator(runtimeDirectory)) {
+            for (const auto& entry : std::filesystem::directory_iterator(runtime.path)) {
                 if (entry.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0) {
                     authority = entry.path();
                 }
@@ -286,7 +306,13 @@ WaylandDesktop::WaylandDesktop(Compositor compositor) {
         throw std::runtime_error("the compositor did not start with Xwayland");
     }
     setenv("DISPLAY", display.c_str(), 1);
-    setenv("WAYLAND_DISPLAY", WAYLAND_SOCKET, 1);
+    // Sway names its socket itself.
+    std::string socket = WAYLAND_SOCKET;
+    if (compositor == Compositor::Sway) {
+        socket = afterMarker(log, "WAYLAND_DISPLAY ");
+        socket = socket.substr(0, socket.find(','));
+    }
+    setenv("WAYLAND_DISPLAY", socket.c_str(), 1);
     if (!authority.empty()) {
         setenv("XAUTHORITY", authority.c_str(), 1);
     }
@@ -303,9 +329,6 @@ WaylandDesktop::~WaylandDesktop() {
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("XDG_RUNTIME_DIR");
     unsetenv("XAUTHORITY");
-    // The compositor may still be removing its socket.
-    std::error_code ignored;
-    std::filesystem::remove_all(runtimeDirectory, ignored);
 }
 
 namespace {

@@ -57,6 +57,15 @@ bool eventually(Condition condition, std::chrono::milliseconds timeout = scaled(
 
 const std::vector<std::string> SCREEN_24_BITS = {"-screen", "0", "1280x1024x24"};
 
+// A new folder under /tmp, removed with all it holds when it goes out of scope.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& prefix);
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+    std::filesystem::path path;
+};
+
 // How long each part of a desktop has to come up: on two busy cores, openbox and i3 showed a
 // window within 1.7 s of their start, xfwm4 (with its D-Bus session) within 2.9 s.
 const std::chrono::milliseconds COME_UP_WITHIN = scaled(30000);
@@ -77,26 +86,25 @@ enum class WindowManager { Openbox, I3, Xfwm4 };
 struct Desktop {
     explicit Desktop(WindowManager manager = WindowManager::Openbox,
                      const std::vector<std::string>& serverOptions = SCREEN_24_BITS);
-    Desktop(const Desktop&) = delete;
-    Desktop& operator=(const Desktop&) = delete;
-    ~Desktop();
     XServer server;
     // The window manager's own home for its settings and caches.
-    std::filesystem::path home;
+    ScratchFolder home{"desktop"};
     std::unique_ptr<Process> windowManager;
 };
 
-enum class Compositor { Weston, Mutter, KWin };
+enum class Compositor { Weston, Mutter, KWin, Sway };
 
-// A headless Wayland session whose Xwayland is the X11 display: Weston, or the compositors of
-// GNOME (mutter) and KDE Plasma (KWin). DISPLAY, XAUTHORITY where the session has one,
-// WAYLAND_DISPLAY and XDG_RUNTIME_DIR point at it while it lives.
+// A headless Wayland session whose Xwayland is the X11 display: Weston, the compositors of
+// GNOME (mutter) and KDE Plasma (KWin), or the tiling sway, which runs as nobody. DISPLAY,
+// XAUTHORITY where the session has one, WAYLAND_DISPLAY and XDG_RUNTIME_DIR point at it while it
+// lives.
 struct WaylandDesktop {
     explicit WaylandDesktop(Compositor compositor);
     WaylandDesktop(const WaylandDesktop&) = delete;
     WaylandDesktop& operator=(const WaylandDesktop&) = delete;
     ~WaylandDesktop();
-    std::filesystem::path runtimeDirectory;
+    // Private to its owner, as Wayland wants its runtime folder.
+    ScratchFolder runtime{"wayland"};
     std::unique_ptr<Process> compositor;
     std::unique_ptr<Process> xClient;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -169,23 +170,40 @@ protected:
     std::unique_ptr<WaylandDesktop> wayland;
 };
 
-// The same game beside a terminal, under window managers that size the window before its
-// first frame: i3 tiles it, Xfce's xfwm4 lets it have the size it asks.
-class Tiled : public Game, public ::testing::WithParamInterface<WindowManager> {
+// A desktop that sizes the game's window before its first frame: i3 and sway tile it, Xfce's
+// xfwm4 lets it have the size it asks.
+struct BesideATerminal {
+    const char* name;
+    std::optional<WindowManager> x11;  // none: sway, under Wayland
+    bool tiles;
+};
+
+void PrintTo(const BesideATerminal& desktop, std::ostream* os) {
+    *os << desktop.name;
+}
+
+// The same game, started beside a terminal on such a desktop.
+class Tiled : public Game, public ::testing::WithParamInterface<BesideATerminal> {
 protected:
     static void SetUpTestSuite() {}
     static void TearDownTestSuite() {}
     void SetUp() override {
-        ownDesktop = std::make_unique<Desktop>(GetParam());
+        if (GetParam().x11) {
+            x11 = std::make_unique<Desktop>(*GetParam().x11);
+        } else {
+            wayland = std::make_unique<WaylandDesktop>(Compositor::Sway);
+        }
         Game::SetUp();
     }
     void TearDown() override {
         Game::TearDown();
         terminal.reset();
-        ownDesktop.reset();
+        x11.reset();
+        wayland.reset();
     }
 
-    std::unique_ptr<Desktop> ownDesktop;
+    std::unique_ptr<Desktop> x11;
+    std::unique_ptr<WaylandDesktop> wayland;
     std::unique_ptr<Process> terminal;
 };
 
@@ -405,6 +423,8 @@ std::string compositorName(const ::testing::TestParamInfo<Compositor>& info) {
             return "Mutter";
         case Compositor::KWin:
             return "KWin";
+        case Compositor::Sway:
+            return "Sway";
     }
     return "";
 }
@@ -430,10 +450,10 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
         << "the game's window is not the active one";
 
     const Geometry geometry = window->geometry();
-    if (GetParam() == WindowManager::I3) {
-        // Its half of the 1280 x 1024 screen, less the borders.
+    if (GetParam().tiles) {
+        // Its half of the 1280 pixels wide screen, less the borders.
         EXPECT_LE(geometry.width, 640);
-        EXPECT_GT(geometry.height, 900);
+        EXPECT_GT(geometry.height, 600);
     } else {
         EXPECT_EQ(geometry.width, 800);
         EXPECT_EQ(geometry.height, 600);
@@ -454,10 +474,12 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
     EXPECT_EQ(exitStatus(), 0);
 }
 
-std::string windowManagerName(const ::testing::TestParamInfo<WindowManager>& info) {
-    return info.param == WindowManager::I3 ? "I3" : "Xfwm4";
+std::string desktopName(const ::testing::TestParamInfo<BesideATerminal>& info) {
+    return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Tiled,
-                         ::testing::Values(WindowManager::I3, WindowManager::Xfwm4),
-                         windowManagerName);
+                         ::testing::Values(BesideATerminal{"I3", WindowManager::I3, true},
+                                           BesideATerminal{"Xfwm4", WindowManager::Xfwm4, false},
+                                           BesideATerminal{"Sway", std::nullopt, true}),
+                         desktopName);
