@@ -92,7 +92,10 @@ std::string run(const std::string& command) {
 
 ScratchFolder::ScratchFolder(const std::string& prefix) {
     std::string scratch = "/tmp/vorango-" + prefix + "-XXXXXX";
-    path = mkdtemp(scratch.data());
+    if (mkdtemp(scratch.data()) == nullptr) {
+        throw std::runtime_error("cannot make a folder in /tmp");
+    }
+    path = scratch;
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -260,6 +263,24 @@ std::vector<std::string> compositorCommand(Compositor compositor,
     return {};
 }
 
+}  // namespace
+
+std::string compositorName(Compositor compositor) {
+    switch (compositor) {
+        case Compositor::Weston:
+            return "Weston";
+        case Compositor::Mutter:
+            return "Mutter";
+        case Compositor::KWin:
+            return "KWin";
+        case Compositor::Sway:
+            return "Sway";
+    }
+    return "";
+}
+
+namespace {
+
 // What the compositor's log says of its Xwayland's display.
 const char* displayMarker(Compositor compositor) {
     switch (compositor) {
@@ -301,9 +322,11 @@ WaylandDesktop::WaylandDesktop(Compositor compositor) {
             }
             return !display.empty() && (compositor != Compositor::Mutter || !authority.empty());
         },
-        std::chrono::milliseconds(20000));
+        COME_UP_WITHIN);
     if (display.empty()) {
-        throw std::runtime_error("the compositor did not start with Xwayland");
+        throw std::runtime_error(compositorName(compositor) +
+                                 " did not come up with Xwayland within " +
+                                 seconds(COME_UP_WITHIN));
     }
     setenv("DISPLAY", display.c_str(), 1);
     // Sway names its socket itself.
@@ -319,8 +342,11 @@ WaylandDesktop::WaylandDesktop(Compositor compositor) {
     // Weston starts Xwayland for the first X client and stops it after the last; a game that
     // connects while it stops loses its display. One client that stays keeps it running.
     xClient = std::make_unique<Process>(std::vector<std::string>{"xprop", "-root", "-spy"}, "/");
-    eventually([] { return run("xwininfo -root >/dev/null 2>&1 && echo up") == "up\n"; },
-               std::chrono::milliseconds(10000));
+    if (!eventually([] { return run("xwininfo -root >/dev/null 2>&1 && echo up") == "up\n"; },
+                    COME_UP_WITHIN)) {
+        throw std::runtime_error("the Xwayland of " + compositorName(compositor) +
+                                 " did not answer within " + seconds(COME_UP_WITHIN));
+    }
 }
 
 WaylandDesktop::~WaylandDesktop() {

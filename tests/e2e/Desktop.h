@@ -93,6 +93,7 @@ struct Desktop {
 };
 
 enum class Compositor { Weston, Mutter, KWin, Sway };
+std::string compositorName(Compositor compositor);
 
 // A headless Wayland session whose Xwayland is the X11 display: Weston, the compositors of
 // GNOME (mutter) and KDE Plasma (KWin), or the tiling sway, which runs as nobody. DISPLAY,

@@ -415,27 +415,16 @@ TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
     EXPECT_EQ(exitStatus(), 0);
 }
 
-std::string compositorName(const ::testing::TestParamInfo<Compositor>& info) {
-    switch (info.param) {
-        case Compositor::Weston:
-            return "Weston";
-        case Compositor::Mutter:
-            return "Mutter";
-        case Compositor::KWin:
-            return "KWin";
-        case Compositor::Sway:
-            return "Sway";
-    }
-    return "";
+std::string sessionName(const ::testing::TestParamInfo<Compositor>& info) {
+    return compositorName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, Wayland,
                          ::testing::Values(Compositor::Weston, Compositor::Mutter,
                                            Compositor::KWin),
-                         compositorName);
+                         sessionName);
 
-// The whole picture, scaled to the window that the window manager gave, before and after a
-// terminal took half the screen.
+// The whole picture, scaled to the window that the desktop gives the game beside a terminal.
 TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
     terminal = std::make_unique<Process>(
         std::vector<std::string>{"xterm", "-title", "terminal", "-e", "sleep", "infinity"}, "/");
