@@ -166,10 +166,12 @@ Desktop::Desktop(WindowManager manager, const std::vector<std::string>& serverOp
     : server(serverOptions) {
     setenv("DISPLAY", server.name.c_str(), 1);
     const WindowManagerCommand command = windowManagerCommand(manager, home.path);
-    windowManager = std::make_unique<Process>(command.argv, "/");
+    const std::filesystem::path errors = home.path / "errors";
+    windowManager = std::make_unique<Process>(command.argv, "/", -1, errors);
     if (!eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); }, COME_UP_WITHIN)) {
         throw std::runtime_error(command.name + " did not come up within " +
-                                 seconds(COME_UP_WITHIN) + ": wmctrl finds no window manager");
+                                 seconds(COME_UP_WITHIN) +
+                                 ": wmctrl finds no window manager; it said: " + contents(errors));
     }
     // Openbox answers before it has started, and may leave a window that maps meanwhile unmapped
     // for good, a game's window too: the desktop is ready once a probe window shows.
