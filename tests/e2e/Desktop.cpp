@@ -448,6 +448,14 @@ void focusWindow(const std::string& id) {
     run("timeout 5 xdotool windowfocus --sync " + id);
 }
 
+bool simulatedKeySeenAsHeld() {
+    run("xdotool keydown Down");
+    const bool seen = eventually([] { return sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Down); },
+                                 scaled(1000));
+    run("xdotool keyup Down");
+    return seen;
+}
+
 std::string activeWindow() {
     // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x800006", where xdotool says 8388614.
     const std::string line = run("xprop -root _NET_ACTIVE_WINDOW 2>/dev/null");

@@ -119,6 +119,8 @@ struct Geometry {
 // around it under the same title, as mutter 48 does.
 std::string findWindow(const std::string& title, const std::string& className, int seconds = 10);
 void focusWindow(const std::string& id);
+// Whether X clients see a key that xdotool holds down as held, as the game reads its arrows.
+bool simulatedKeySeenAsHeld();
 // The window that the window manager calls active, as xdotool names windows; empty if none.
 std::string activeWindow();
 // The window's class, the second part of its WM_CLASS.
