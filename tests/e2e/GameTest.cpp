@@ -432,8 +432,8 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
     ASSERT_FALSE(terminalId.empty()) << "no terminal";
     EXPECT_TRUE(eventually([&] { return activeWindow() == terminalId; }))
         << "the terminal holds the focus";
-    // Headless sway 1.12 has no keyboard, and its Xwayland then shows no simulated key as held:
-    // the game reads its arrows as held keys, so none turns it there. A player's keyboard does.
+    // Headless sway 1.12 has no keyboard, and its Xwayland then shows no simulated key as held.
+    // The game reads its arrows as held keys, so the test cannot turn the snake there.
     const bool keysSeenAsHeld = simulatedKeySeenAsHeld();
     fs::copy_file(FONT_FILE, directory / "font.ttf");
     window = std::make_unique<GameWindow>(directory);
