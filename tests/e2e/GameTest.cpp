@@ -434,7 +434,7 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
         << "the terminal holds the focus";
     // Headless sway 1.12 has no keyboard, and its Xwayland then shows no simulated key as held.
     // The game reads its arrows as held keys, so the test cannot turn the snake there.
-    const bool keysSeenAsHeld = simulatedKeySeenAsHeld();
+    const bool canTurn = GetParam().x11 || simulatedKeySeenAsHeld();
     fs::copy_file(FONT_FILE, directory / "font.ttf");
     window = std::make_unique<GameWindow>(directory);
     ASSERT_FALSE(window->id.empty()) << "no window titled Vorango";
@@ -460,7 +460,7 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
     EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
     EXPECT_GT(first.lit(SCORE_AREA), 20);
 
-    if (keysSeenAsHeld || GetParam().x11) {
+    if (canTurn) {
         window->tap(first.safeFirstTurn());
         EXPECT_TRUE(eventually([&] { return look().snakeMoved(); }));
     }
