@@ -245,8 +245,11 @@ std::vector<std::string> compositorCommand(Compositor compositor,
                     "--exit-with-session",
                     "sh -c '" + session + "'"};
         }
-        case Compositor::Sway:
-            // Sway refuses to run as root; its config tells the display and admits root.
+        case Compositor::Sway: {
+            // Sway refuses to run as root; its config tells the display and admits root. The
+            // config goes into the session's folder, as nobody may not reach the source tree.
+            std::filesystem::copy_file(SOURCE_DIR "/tests/e2e/sway.config",
+                                       runtime / "sway.config");
             return {"setpriv",
                     "--reuid=" + std::to_string(NOBODY),
                     "--regid=" + std::to_string(NOBODY),
@@ -260,7 +263,8 @@ std::vector<std::string> compositorCommand(Compositor compositor,
                     "WLR_LIBINPUT_NO_DEVICES=1",
                     "sway",
                     "-c",
-                    SOURCE_DIR "/tests/e2e/sway.config"};
+                    (runtime / "sway.config").string()};
+        }
     }
     return {};
 }
