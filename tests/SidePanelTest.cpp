@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "Render.h"
 #include "SidePanel.h"
@@ -14,12 +15,17 @@ const Area INSTRUCTION_AREA{626, 40, 170, 120};
 // Builds a panel in an empty working directory, where no font.ttf exists.
 std::unique_ptr<SidePanel> panelWithoutFont() {
     namespace fs = std::filesystem;
-    char scratch[] = "/tmp/vorango-nofont-XXXXXX";
+    // A new folder of its own, on Windows too, which has no mkdtemp.
+    fs::path empty;
+    std::random_device random;
+    do {
+        empty = fs::temp_directory_path() / ("vorango-nofont-" + std::to_string(random()));
+    } while (!fs::create_directory(empty));
     const fs::path previous = fs::current_path();
-    fs::current_path(mkdtemp(scratch));
+    fs::current_path(empty);
     auto panel = std::make_unique<SidePanel>();
     fs::current_path(previous);
-    fs::remove(scratch);
+    fs::remove(empty);
     return panel;
 }
 

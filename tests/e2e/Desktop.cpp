@@ -379,9 +379,26 @@ std::string contents(const std::filesystem::path& file) {
     return text.str();
 }
 
+namespace {
+
+#ifdef UNDER_WINE
+// The Windows game, whose window Wine gives the program's name for its class.
+std::vector<std::string> gameCommand(const std::string& program) {
+    return {"wine", program};
+}
+const char* const GAME_CLASS = "vorango.exe";
+#else
+std::vector<std::string> gameCommand(const std::string& program) {
+    return {program};
+}
+const char* const GAME_CLASS = "Vorango";
+#endif
+
+}  // namespace
+
 GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)
-    : errors(makeErrorFile()), game({program}, directory, -1, errors) {
-    id = findWindow("Vorango", "Vorango");
+    : errors(makeErrorFile()), game(gameCommand(program), directory, -1, errors) {
+    id = findWindow("Vorango", GAME_CLASS);
 }
 
 GameWindow::~GameWindow() {
@@ -490,6 +507,8 @@ std::vector<unsigned long> windowIcon(const std::string& id) {
 }
 
 void expectKnownAsVorango(const std::string& id) {
+    // Windows has no menu entry to match: Wine names the class after the program, as found.
+#ifndef UNDER_WINE
     std::string startupClass;
     std::ifstream entry(SOURCE_DIR "/data/org.vorango.vorango.desktop");
     for (std::string line; std::getline(entry, line);) {
@@ -499,6 +518,7 @@ void expectKnownAsVorango(const std::string& id) {
     }
     EXPECT_FALSE(startupClass.empty()) << "the menu entry names no StartupWMClass";
     EXPECT_EQ(windowClass(id), startupClass);
+#endif
 
     // Only a window manager that reads _NET_WM_ICON gets it from SFML 3; Weston lists none.
     if (run("xprop -root _NET_SUPPORTED").find("_NET_WM_ICON") == std::string::npos) {

@@ -128,7 +128,7 @@ std::string windowClass(const std::string& id);
 // The window's _NET_WM_ICON: width, height, then one ARGB value a pixel.
 std::vector<unsigned long> windowIcon(const std::string& id);
 // That the desktop can tell the window is Vorango's: its class is the menu entry's
-// StartupWMClass and, where the window manager reads one, its icon holds the pixels of
+// StartupWMClass (on Linux) and, where the window manager reads one, its icon holds the pixels of
 // data/icons/vorango-128.png.
 void expectKnownAsVorango(const std::string& id);
 
