@@ -110,6 +110,22 @@ std::string seconds(std::chrono::milliseconds time) {
     return std::to_string(time.count() / 1000) + " s";
 }
 
+std::filesystem::path makeErrorFile() {
+    char scratch[] = "/tmp/vorango-errors-XXXXXX";
+    close(mkstemp(scratch));
+    return scratch;
+}
+
+// A part of a desktop that has ended will never come up: the case fails at once, with what
+// it said, instead of waiting out its time.
+void throwIfEnded(Process& part, const std::string& name, const std::string& said) {
+    if (!part.running()) {
+        throw std::runtime_error(name + " ended with status " +
+                                 std::to_string(part.waitForExit({})) +
+                                 " as it came up; it said: " + said);
+    }
+}
+
 }  // namespace
 
 XServer::XServer(const std::vector<std::string>& options) {
@@ -117,9 +133,15 @@ XServer::XServer(const std::vector<std::string>& options) {
     if (pipe(fds) != 0) {
         throw std::runtime_error("pipe failed");
     }
-    std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp"};
+    // -displayfd takes the first number whose file and abstract sockets are both free and holds
+    // both, so no other server, outside a chroot either, answers for it. -noreset: a server that
+    // resets when its last client leaves drops those that connect meanwhile, as a window manager
+    // may while wmctrl's polls come and go.
+    std::vector<std::string> argv{"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                  "-nolisten", "tcp",        "-noreset"};
     argv.insert(argv.end(), options.begin(), options.end());
-    process = std::make_unique<Process>(argv, "/", fds[1]);
+    const std::filesystem::path errors = makeErrorFile();
+    process = std::make_unique<Process>(argv, "/", fds[1], errors);
     close(fds[1]);
     // Xvfb writes its display's number once it listens, and closes the pipe if it fails.
     std::string number;
@@ -131,8 +153,13 @@ XServer::XServer(const std::vector<std::string>& options) {
     }
     close(fds[0]);
     if (number.empty()) {
+        eventually([this] { return !process->running(); }, std::chrono::milliseconds(1000));
+        const std::string said = contents(errors);
+        std::filesystem::remove(errors);
+        throwIfEnded(*process, "Xvfb", said);
         throw std::runtime_error("Xvfb did not come up within " + seconds(COME_UP_WITHIN));
     }
+    std::filesystem::remove(errors);
     name = ":" + number;
 }
 
@@ -168,7 +195,11 @@ Desktop::Desktop(WindowManager manager, const std::vector<std::string>& serverOp
     const WindowManagerCommand command = windowManagerCommand(manager, home.path);
     const std::filesystem::path errors = home.path / "errors";
     windowManager = std::make_unique<Process>(command.argv, "/", -1, errors);
-    if (!eventually([] { return !run("wmctrl -m 2>/dev/null").empty(); }, COME_UP_WITHIN)) {
+    const bool up = eventually(
+        [this] { return !windowManager->running() || !run("wmctrl -m 2>/dev/null").empty(); },
+        COME_UP_WITHIN);
+    throwIfEnded(*windowManager, command.name, contents(errors));
+    if (!up) {
         throw std::runtime_error(command.name + " did not come up within " +
                                  seconds(COME_UP_WITHIN) +
                                  ": wmctrl finds no window manager; it said: " + contents(errors));
@@ -176,11 +207,12 @@ Desktop::Desktop(WindowManager manager, const std::vector<std::string>& serverOp
     // Openbox answers before it has started, and may leave a window that maps meanwhile unmapped
     // for good, a game's window too: the desktop is ready once a probe window shows.
     const bool shows = eventually(
-        [] {
+        [this] {
             const Process probe({"xmessage", "-title", "vorango-probe", "probe"}, "/");
-            return !findWindow("vorango-probe", "Xmessage", 2).empty();
+            return !windowManager->running() || !findWindow("vorango-probe", "Xmessage", 2).empty();
         },
         COME_UP_WITHIN);
+    throwIfEnded(*windowManager, command.name, contents(errors));
     if (!shows) {
         throw std::runtime_error(command.name + " did not show a window within " +
                                  seconds(COME_UP_WITHIN));
@@ -310,8 +342,11 @@ WaylandDesktop::WaylandDesktop(Compositor compositor) {
     const std::filesystem::path log = runtime.path / "compositor.log";
     setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
     unsetenv("XAUTHORITY");
-    this->compositor = std::make_unique<Process>(compositorCommand(compositor, runtime.path), "/",
-                                                 -1, compositor == Compositor::Mutter ? log : "");
+    // Mutter tells its display on its errors.
+    const std::filesystem::path errors =
+        compositor == Compositor::Mutter ? log : runtime.path / "errors";
+    this->compositor =
+        std::make_unique<Process>(compositorCommand(compositor, runtime.path), "/", -1, errors);
     // Mutter's Xwayland admits only the clients that hold the key in its authority file; KWin
     // tells its own, if any, with the display.
     std::string display, authority;
@@ -326,9 +361,11 @@ WaylandDesktop::WaylandDesktop(Compositor compositor) {
                     authority = entry.path();
                 }
             }
-            return !display.empty() && (compositor != Compositor::Mutter || !authority.empty());
+            return !this->compositor->running() ||
+                   (!display.empty() && (compositor != Compositor::Mutter || !authority.empty()));
         },
         COME_UP_WITHIN);
+    throwIfEnded(*this->compositor, compositorName(compositor), contents(errors));
     if (display.empty()) {
         throw std::runtime_error(compositorName(compositor) +
                                  " did not come up with Xwayland within " +
@@ -362,16 +399,6 @@ WaylandDesktop::~WaylandDesktop() {
     unsetenv("XDG_RUNTIME_DIR");
     unsetenv("XAUTHORITY");
 }
-
-namespace {
-
-std::filesystem::path makeErrorFile() {
-    char scratch[] = "/tmp/vorango-errors-XXXXXX";
-    close(mkstemp(scratch));
-    return scratch;
-}
-
-}  // namespace
 
 std::string contents(const std::filesystem::path& file) {
     std::ostringstream text;
