@@ -52,19 +52,44 @@ struct Fruit {
     std::unique_ptr<sf::CircleShape> shape;
 };
 
+// SFML's predefined colors, by value. SFML 2 makes sf::Color::Blue and the others at run time in
+// its own translation unit: linked statically, the game's objects made before main could copy
+// them before they exist, as transparent zeros, and draw nothing.
+inline sf::Color black() {
+    return {0, 0, 0};
+}
+inline sf::Color white() {
+    return {255, 255, 255};
+}
+inline sf::Color blue() {
+    return {0, 0, 255};
+}
+inline sf::Color red() {
+    return {255, 0, 0};
+}
+inline sf::Color magenta() {
+    return {255, 0, 255};
+}
+inline sf::Color yellow() {
+    return {255, 255, 0};
+}
+inline sf::Color green() {
+    return {0, 255, 0};
+}
+
 // The color of each fruit index; any other index gets `fallback`.
-inline sf::Color fruitColor(FruitColor index, sf::Color fallback = sf::Color::Black) {
+inline sf::Color fruitColor(FruitColor index, sf::Color fallback = black()) {
     switch (index) {
         case 0:
-            return sf::Color::Blue;
+            return blue();
         case 1:
-            return sf::Color::Red;
+            return red();
         case 2:
-            return sf::Color::Magenta;
+            return magenta();
         case 3:
-            return sf::Color::Yellow;
+            return yellow();
         case 4:
-            return sf::Color::Green;
+            return green();
         default:
             return fallback;
     }

@@ -46,17 +46,17 @@ SidePanel::SidePanel()
 std::unique_ptr<sf::RectangleShape> SidePanel::makeFramedRect(int x, int y, int width, int height,
                                                               int outline) const {
     auto rect = std::make_unique<sf::RectangleShape>(pixels(width, height));
-    rect->setFillColor(sf::Color::Black);
+    rect->setFillColor(black());
     rect->setPosition(pixels(x, y));
     rect->setOutlineThickness(static_cast<float>(outline));
-    rect->setOutlineColor(sf::Color::White);
+    rect->setOutlineColor(white());
     return rect;
 }
 
 std::unique_ptr<sf::Text> SidePanel::makeText(const std::string& text, int size, int x,
                                               int y) const {
     auto result = newText(sf::String(text), *font, size);
-    result->setFillColor(sf::Color::White);
+    result->setFillColor(white());
     result->setPosition(pixels(x, y));
     return result;
 }

@@ -9,7 +9,7 @@ Snake::Snake() : body{}, head{0, 0}, direction(DIRECTION_NONE), length(1), segme
     sidePanel.setScore(0);
     segmentShape.setSize(
         sf::Vector2f(static_cast<float>(segmentSize), static_cast<float>(segmentSize)));
-    segmentShape.setFillColor(sf::Color::Green);
+    segmentShape.setFillColor(green());
 }
 
 // Copies body[0 .. count-1] one position toward the tail, tail end first.
