@@ -60,3 +60,21 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
 TEST(Install, PlayScriptWithoutADisplayStopsBeforeBuilding) {
     expectNoDisplayLine(SOURCE_DIR "/scripts/play");
 }
+
+// Outside Debian and its kin there is no dpkg-query or apt-get: the scripts say what to install
+// instead of failing on a missing command.
+TEST(Install, ScriptsWithoutAptSayWhatToInstall) {
+    char scratch[] = "/tmp/vorango-path-XXXXXX";
+    const fs::path bin = mkdtemp(scratch);
+    fs::create_symlink("/usr/bin/dirname", bin / "dirname");
+    for (const char* script : {"play", "test"}) {
+        const std::string said = run("env DISPLAY=:1 PATH=" + bin.string() + " /bin/sh " +
+                                     SOURCE_DIR "/scripts/" + script + " 2>&1; echo status $?");
+        EXPECT_EQ(said.rfind("Vorango's scripts install with apt, which is not here: install ", 0),
+                  0u)
+            << script << ": " << said;
+        EXPECT_NE(said.find("then build by hand (README)\nstatus 1\n"), std::string::npos)
+            << script << ": " << said;
+    }
+    fs::remove_all(bin);
+}
