@@ -1,6 +1,6 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64) and its
 # POSIX thread model, which std::thread needs. Pass the prefix of the Windows libraries, as
-# scripts/windows-libs prints it, in CMAKE_FIND_ROOT_PATH; the tests run through Wine.
+# scripts/static-libs windows prints it, in CMAKE_FIND_ROOT_PATH; the tests run through Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
