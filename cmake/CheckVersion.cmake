@@ -18,8 +18,11 @@ function(check_version file pattern)
 endfunction()
 
 # The newest entry of the changelog and of the AppStream releases, the manual page's footer and
-# every package file name in the README.
+# every package file name in the README and the pages of docs/ that name them.
 check_version(data/debian/changelog "^vorango \\(([^)]*)\\)" LIMIT_COUNT 1)
 check_version(data/org.vorango.vorango.metainfo.xml "<release version=\"([^\"]*)\"" LIMIT_COUNT 1)
 check_version(data/vorango.6 "^\\.TH .*\"Vorango ([^\"]*)\"")
-check_version(README.md "vorango[-_]([0-9][^_]*)(_amd64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip)")
+foreach(file README.md docs/building.md docs/packaging.md)
+  check_version(${file}
+    "vorango[-_]([0-9][^_]*)(_amd64\\.deb|_arm64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip|-linux-x86_64\\.tar\\.gz)")
+endforeach()
