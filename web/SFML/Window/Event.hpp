@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SFML/Window/Keyboard.hpp>
+
+namespace sf {
+
+class Event {
+public:
+    struct KeyEvent {
+        Keyboard::Key code;
+    };
+
+    // SFML's values, for the events the page gives.
+    enum EventType {
+        Closed = 0,
+        LostFocus = 2,
+        GainedFocus = 3,
+        KeyPressed = 5,
+        KeyReleased = 6,
+        MouseMoved = 11
+    };
+
+    EventType type;
+    KeyEvent key;
+};
+
+}  // namespace sf

@@ -1,0 +1,259 @@
+// The browser's side of the web layer: one WebGL canvas drawn as SFML draws, the keys, the
+// fonts the page has loaded and the texts, which the browser draws into textures.
+mergeInto(LibraryManager.library, {
+  $vorango: {
+    canvas: null,
+    gl: null,
+    shapes: null,
+    texts: null,
+    buffer: null,
+    // Device pixels to one of the game's pixels: 2 on a display of double density.
+    scale: 1,
+    view: [400, 300, 800, 600],
+    events: [],
+    held: {},
+    textures: [null],
+    // The frame counts and times that the tests and benchmarks read.
+    stats: {frames: 0, firstFrame: 0, busy: 0, woken: 0, ended: false},
+    // SFML's key codes, for the keys that the game reads.
+    keys: {Escape: 36, ArrowLeft: 71, ArrowRight: 72, ArrowUp: 73, ArrowDown: 74},
+
+    string: function(pointer) {
+      var end = pointer;
+      while (HEAPU8[end]) ++end;
+      return new TextDecoder().decode(HEAPU8.subarray(pointer, end));
+    },
+    program: function(gl, vertexSource, fragmentSource) {
+      var program = gl.createProgram();
+      [[gl.VERTEX_SHADER, vertexSource], [gl.FRAGMENT_SHADER, fragmentSource]].forEach(function(s) {
+        var shader = gl.createShader(s[0]);
+        gl.shaderSource(shader, s[1]);
+        gl.compileShader(shader);
+        gl.attachShader(program, shader);
+      });
+      gl.bindAttribLocation(program, 0, 'point');
+      gl.linkProgram(program);
+      return program;
+    },
+    // The view's rectangle onto the whole canvas, y down, as SFML's projection maps it.
+    project: function(program) {
+      var gl = vorango.gl, v = vorango.view;
+      gl.useProgram(program);
+      gl.uniform4f(gl.getUniformLocation(program, 'view'), v[0], v[1], 2 / v[2], 2 / v[3]);
+    },
+    // Lines as SFML sets them: the first baseline one character size below the top, the next
+    // ones a line spacing apart, the font's ascent and descent rounded to whole pixels.
+    rasterize: function(text) {
+      var gl = vorango.gl, scale = vorango.scale, lines = text.text.split('\n');
+      var canvas = document.createElement('canvas');
+      var context = canvas.getContext('2d');
+      var font = text.size * scale + 'px "' + text.family + '"';
+      context.font = font;
+      var metrics = context.measureText('Hg');
+      var spacing = Math.round((metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) / scale);
+      var width = Math.max.apply(null, lines.map(function(line) {
+        return context.measureText(line).width;
+      }));
+      canvas.width = Math.max(1, Math.ceil(width + 2 * scale));
+      canvas.height = Math.ceil(((lines.length - 1) * spacing + text.size) * scale +
+                                metrics.fontBoundingBoxDescent + 2 * scale);
+      context.font = font;
+      context.fillStyle = '#fff';
+      lines.forEach(function(line, i) {
+        context.fillText(line, 0, (text.size + i * spacing) * scale);
+      });
+      text.texture = gl.createTexture();
+      text.width = canvas.width / scale;
+      text.height = canvas.height / scale;
+      gl.bindTexture(gl.TEXTURE_2D, text.texture);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+    },
+    push: function(type, key) {
+      if (!vorango.stats.ended) vorango.events.push([type, key]);
+    },
+    listen: function() {
+      window.addEventListener('keydown', function(event) {
+        var key = vorango.keys[event.code];
+        if (key === undefined) key = -1;
+        // Arrows steer the snake, never the page.
+        if (key >= 71) event.preventDefault();
+        if (key >= 0) vorango.held[key] = true;
+        vorango.push(5, key);
+      });
+      window.addEventListener('keyup', function(event) {
+        var key = vorango.keys[event.code];
+        if (key === undefined) key = -1;
+        if (key >= 71) event.preventDefault();
+        if (key >= 0) vorango.held[key] = false;
+        vorango.push(6, key);
+      });
+      // Keys let go in another window would read as held for ever.
+      window.addEventListener('blur', function() {
+        vorango.held = {};
+        vorango.push(2, -1);
+      });
+      window.addEventListener('focus', function() { vorango.push(3, -1); });
+      vorango.canvas.addEventListener('mousemove', function() { vorango.push(11, -1); });
+    }
+  },
+
+  vorangoOpenCanvas__deps: ['$vorango'],
+  vorangoOpenCanvas: function(title, width, height) {
+    var canvas = document.getElementById('game');
+    document.title = vorango.string(title);
+    vorango.scale = window.devicePixelRatio || 1;
+    canvas.width = Math.round(width * vorango.scale);
+    canvas.height = Math.round(height * vorango.scale);
+    // No smoothing of edges: triangles light the pixels whose centers they cover, as SFML's do.
+    var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false,
+                                         stencil: false, premultipliedAlpha: false});
+    if (!gl) {
+      var status = document.getElementById('status');
+      status.textContent = status.dataset.nowebgl;
+      document.body.classList.add('ended');
+      return 0;
+    }
+    vorango.canvas = canvas;
+    vorango.gl = gl;
+    vorango.shapes = vorango.program(gl,
+        'attribute vec2 point; uniform vec4 view;' +
+        'void main() { gl_Position = vec4((point.x - view.x) * view.z, (view.y - point.y) * view.w, 0.0, 1.0); }',
+        'precision mediump float; uniform vec4 color; void main() { gl_FragColor = color; }');
+    vorango.texts = vorango.program(gl,
+        'attribute vec2 point; uniform vec4 view; uniform vec4 place; varying vec2 at;' +
+        'void main() { at = point; vec2 p = place.xy + point * place.zw;' +
+        '  gl_Position = vec4((p.x - view.x) * view.z, (view.y - p.y) * view.w, 0.0, 1.0); }',
+        'precision mediump float; uniform vec4 color; uniform sampler2D glyphs; varying vec2 at;' +
+        'void main() { gl_FragColor = vec4(color.rgb, color.a * texture2D(glyphs, at).a); }');
+    vorango.buffer = gl.createBuffer();
+    vorango.corners = gl.createBuffer();
+    gl.bindBuffer(gl.ARRAY_BUFFER, vorango.corners);
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
+    gl.enableVertexAttribArray(0);
+    gl.enable(gl.BLEND);
+    gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    vorango.view = [width / 2, height / 2, width, height];
+    vorango.listen();
+    canvas.focus({preventScroll: true});
+    window.focus();
+    return 1;
+  },
+
+  vorangoEndGame__deps: ['$vorango'],
+  vorangoEndGame: function() {
+    vorango.stats.ended = true;
+    vorango.events = [];
+    var status = document.getElementById('status');
+    status.textContent = status.dataset.ended;
+    document.body.classList.add('ended');
+  },
+
+  vorangoSetView__deps: ['$vorango'],
+  vorangoSetView: function(centerX, centerY, width, height) {
+    vorango.view = [centerX, centerY, width, height];
+  },
+
+  vorangoClear__deps: ['$vorango'],
+  vorangoClear: function(r, g, b, a) {
+    var gl = vorango.gl;
+    if (!gl) return;
+    gl.clearColor(r / 255, g / 255, b / 255, a / 255);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+  },
+
+  vorangoDrawPoints__deps: ['$vorango'],
+  vorangoDrawPoints: function(points, count, type, r, g, b, a) {
+    var gl = vorango.gl;
+    if (!gl || count < 3) return;
+    vorango.project(vorango.shapes);
+    gl.uniform4f(gl.getUniformLocation(vorango.shapes, 'color'), r / 255, g / 255, b / 255, a / 255);
+    gl.bindBuffer(gl.ARRAY_BUFFER, vorango.buffer);
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(points >> 2, (points >> 2) + count * 2),
+                  gl.STREAM_DRAW);
+    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+    gl.drawArrays(type, 0, count);
+  },
+
+  vorangoNextEvent__deps: ['$vorango'],
+  vorangoNextEvent: function(key) {
+    var event = vorango.events.shift();
+    if (!event) return -1;
+    HEAP32[key >> 2] = event[1];
+    return event[0];
+  },
+
+  vorangoKeyHeld__deps: ['$vorango'],
+  vorangoKeyHeld: function(key) {
+    return vorango.held[key] ? 1 : 0;
+  },
+
+  vorangoFrameShown__deps: ['$vorango'],
+  vorangoFrameShown: function() {
+    var stats = vorango.stats;
+    if (stats.frames++ === 0) {
+      stats.firstFrame = performance.now();
+      globalThis.vorangoStats = stats;
+    }
+  },
+
+  // The time each frame's work took, its first frame's start-up aside.
+  vorangoFrameWait__deps: ['$vorango'],
+  vorangoFrameWait: function() {
+    var stats = vorango.stats;
+    if (stats.woken) stats.busy += performance.now() - stats.woken;
+  },
+
+  vorangoFrameWoken__deps: ['$vorango'],
+  vorangoFrameWoken: function() {
+    vorango.stats.woken = performance.now();
+  },
+
+  vorangoFontFamily__deps: ['$vorango'],
+  vorangoFontFamily: function(filename, family, size) {
+    var name = (Module.fonts || {})[vorango.string(filename)];
+    if (!name) return 0;
+    var bytes = new TextEncoder().encode(name);
+    if (bytes.length >= size) return 0;
+    HEAPU8.set(bytes, family);
+    HEAPU8[family + bytes.length] = 0;
+    return 1;
+  },
+
+  // A text is drawn into its texture when first shown, once the canvas gives the density.
+  vorangoTextCreate__deps: ['$vorango'],
+  vorangoTextCreate: function(text, family, size) {
+    var id = vorango.textures.indexOf(null, 1);
+    if (id < 0) id = vorango.textures.length;
+    vorango.textures[id] = {text: vorango.string(text), family: vorango.string(family),
+                            size: size, texture: null};
+    return id;
+  },
+
+  vorangoTextDraw__deps: ['$vorango'],
+  vorangoTextDraw: function(id, x, y, r, g, b, a) {
+    var gl = vorango.gl, text = vorango.textures[id];
+    if (!gl || !text) return;
+    if (!text.texture) vorango.rasterize(text);
+    var program = vorango.texts;
+    vorango.project(program);
+    gl.uniform4f(gl.getUniformLocation(program, 'place'), x, y, text.width, text.height);
+    gl.uniform4f(gl.getUniformLocation(program, 'color'), r / 255, g / 255, b / 255, a / 255);
+    gl.bindTexture(gl.TEXTURE_2D, text.texture);
+    gl.bindBuffer(gl.ARRAY_BUFFER, vorango.corners);
+    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+  },
+
+  vorangoTextDestroy__deps: ['$vorango'],
+  vorangoTextDestroy: function(id) {
+    var text = vorango.textures[id];
+    if (id <= 0 || !text) return;
+    if (text.texture) vorango.gl.deleteTexture(text.texture);
+    vorango.textures[id] = null;
+  }
+});
