@@ -1,0 +1,372 @@
+"""The web page as a player meets it: headless Chromium opens the unzipped page from its folder
+or from a server of the tests' own, sends it keys and reads the canvas from screenshots.
+
+VORANGO_PAGE names the unzipped page; VORANGO_SCENE the desktop program that draws the same
+first frame for the comparison."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from PIL import Image
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from browser import Browser, Server, eventually
+from screen import BLACK, FRUIT_COLORS, GREEN, TEXT_AREAS, WHITE, Screen
+
+PAGE = os.environ.get("VORANGO_PAGE", "")
+SCENE = os.environ.get("VORANGO_SCENE", "")
+KEYS = {"Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN, "Right": Keys.ARROW_RIGHT,
+        "Left": Keys.ARROW_LEFT, "Escape": Keys.ESCAPE}
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.isfile(os.path.join(PAGE, "index.html")):
+            raise RuntimeError(f"no page in VORANGO_PAGE ({PAGE!r})")
+        cls.folder = tempfile.mkdtemp(prefix="vorango-page-")
+        # The page as unzipped, and copies without a font and with a broken one.
+        for name in ("page", "no-font", "broken-font"):
+            shutil.copytree(PAGE, os.path.join(cls.folder, name))
+        os.remove(os.path.join(cls.folder, "no-font", "font.ttf"))
+        with open(os.path.join(cls.folder, "broken-font", "font.ttf"), "w") as font:
+            font.write("this is not a TrueType font\n")
+        cls.server = Server(cls.folder)
+        try:
+            cls.browser = Browser()
+        except Exception:
+            cls.server.close()
+            shutil.rmtree(cls.folder)
+            raise
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+        shutil.rmtree(cls.folder)
+
+    def setUp(self):
+        self.browser.viewport(800, 600)
+
+    # The page and what it shows.
+
+    def file_url(self, copy="page"):
+        return "file://" + os.path.join(self.folder, copy, "index.html")
+
+    def open(self, url=None):
+        """Opens the page and waits for the game's first frame."""
+        try:
+            self.driver.get(url or self.file_url())
+        except WebDriverException as error:
+            self.fail(f"Chromium did not open the page: {error.msg}\n{self.browser.said()}")
+        stats = eventually(self.stats, 10)
+        if not stats:
+            status = self.driver.execute_script(
+                "return document.getElementById('status').textContent")
+            self.fail(f"no frame within 10 s; the page says {status!r}\n{self.console()}")
+        return stats
+
+    def stats(self):
+        return self.driver.execute_script("return window.vorangoStats || null")
+
+    def console(self):
+        try:
+            return "\n".join(entry["message"] for entry in self.driver.get_log("browser"))
+        except WebDriverException:
+            return ""
+
+    def look(self):
+        canvas = self.driver.execute_script(
+            "var r = document.getElementById('game').getBoundingClientRect(),"
+            " s = window.devicePixelRatio;"
+            "return [r.left * s, r.top * s, r.width * s, r.height * s].map(Math.round);")
+        return Screen(self.driver.get_screenshot_as_png(), canvas)
+
+    def tap(self, key, hold=0.0):
+        actions = ActionChains(self.driver).key_down(KEYS[key])
+        if hold:
+            actions.pause(hold)
+        actions.key_up(KEYS[key]).perform()
+
+    def start_with_all_fruits_visible(self, url=None):
+        """Opens the page until no fruit hides another; the game seeds its choices with the time
+        in seconds, so each new try waits for the next second."""
+        self.open(url)
+        screen = self.look()
+        for _ in range(4):
+            if screen.all_fruits_visible():
+                break
+            second = int(time.time())
+            eventually(lambda: int(time.time()) != second, 2)
+            self.open(url)
+            screen = self.look()
+        return screen
+
+    def reset_by_the_wall(self, before):
+        """Sends the standing snake into the left wall, which resets the game with new fruits."""
+        self.tap("Left")
+        screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
+                                     s.fruits() != before.fruits() else None)(self.look()))
+        self.assertIsNotNone(screen, "the wall did not reset the game")
+        return screen
+
+    def start_where(self, condition, attempts=80):
+        """Resets the game by the wall until `condition(screen)` holds, and gives that screen."""
+        screen = self.look()
+        for _ in range(attempts):
+            if screen.all_fruits_visible() and condition(screen):
+                return screen
+            screen = self.reset_by_the_wall(screen)
+        self.fail("no start of the game met the condition")
+
+    # Checks shared by the cases.
+
+    def expect_first_frame(self, screen, text=True):
+        self.assertEqual(screen.snake(), [(0, 0)])
+        fruits = screen.fruits()
+        self.assertTrue(all(len(cells) == 1 for cells in fruits), fruits)
+        self.assertEqual(len({cells[0] for cells in fruits}), 5)
+        self.assertNotIn((0, 0), [cells[0] for cells in fruits])
+        # The board holds black, the snake's square and the fruits, with no blended edge.
+        board = (0, 0, 600, 600)
+        self.assertLessEqual(screen.colors(board), {BLACK, *FRUIT_COLORS})
+        self.assertEqual(screen.count(GREEN, (0, 0, 20, 20)), 400)
+        for color, cells in zip(FRUIT_COLORS, fruits):
+            column, row = cells[0]
+            self.assertGreater(screen.count(color, (column * 20, row * 20, 20, 20)), 250)
+        self.expect_panel(screen)
+        for name, area in TEXT_AREAS.items():
+            if text:
+                self.assertGreater(screen.lit(area), 20, f"no text in the {name} area")
+            else:
+                self.assertEqual(screen.lit(area), 0, f"text in the {name} area")
+
+    def expect_panel(self, screen):
+        self.assertEqual(screen.count(WHITE, (600, 0, 6, 600)), 6 * 600)
+        self.assertEqual(screen.count(BLACK, (606, 0, 1, 600)), 600)
+        self.assertEqual(screen.count(WHITE, (634, 258, 134, 84)), 134 * 84 - 130 * 80)
+        marks = screen.marks()
+        self.assertEqual(len(set(marks)), 3, marks)
+        self.assertTrue(all(mark in FRUIT_COLORS for mark in marks), marks)
+
+    @staticmethod
+    def head_on_line(screen, row):
+        """How far the one-cell snake has come along row 0 (or column 0), or -1."""
+        snake = screen.snake()
+        if len(snake) != 1 or snake[0][1 if row else 0] != 0:
+            return -1
+        return snake[0][0 if row else 1]
+
+    @staticmethod
+    def line_is_free(screen, row):
+        return all(cell[1 if row else 0] != 0 for cells in screen.fruits() for cell in cells)
+
+
+class FirstFrame(Page):
+    def test_opened_from_its_folder_shows_the_board_the_fruits_and_the_panel(self):
+        screen = self.start_with_all_fruits_visible()
+        self.expect_first_frame(screen)
+        self.assertEqual(self.driver.title, "Vorango")
+
+    def test_served_it_shows_the_same_and_fetches_from_nowhere_else(self):
+        screen = self.start_with_all_fruits_visible(self.server.url + "page/index.html")
+        self.expect_first_frame(screen)
+        fetched = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertTrue(fetched)
+        for url in fetched:
+            self.assertTrue(url.startswith(self.server.url + "page/"), url)
+
+    def test_without_its_font_or_with_a_broken_one_it_plays_without_text(self):
+        for copy in ("no-font", "broken-font"):
+            with self.subTest(copy):
+                screen = self.start_with_all_fruits_visible(self.file_url(copy))
+                self.expect_first_frame(screen, text=False)
+                row = self.line_is_free(screen, True)
+                screen = self.start_where(lambda s: self.line_is_free(s, row))
+                self.tap("Right" if row else "Down")
+                self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2))
+
+    def test_matches_the_desktops_picture_of_the_same_fruits_but_for_the_glyphs(self):
+        if not SCENE:
+            self.skipTest("VORANGO_SCENE names no desktop program")
+        screen = self.start_with_all_fruits_visible()
+        self.assertTrue(screen.all_fruits_visible())
+        cells = [f"{c[0][0]},{c[0][1]}" for c in screen.fruits()]
+        marks = [str(FRUIT_COLORS.index(mark)) for mark in screen.marks()]
+        png = os.path.join(self.folder, "desktop.png")
+        done = subprocess.run([SCENE, *cells, *marks, png], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        desktop = Image.open(png).convert("RGB").load()
+        texts = [area for area in TEXT_AREAS.values()]
+
+        def in_text(x, y):
+            return any(ax <= x < ax + aw and ay <= y < ay + ah for ax, ay, aw, ah in texts)
+
+        differ = [(x, y, screen.pixel(x, y), desktop[x, y])
+                  for y in range(600) for x in range(800)
+                  if not in_text(x, y) and screen.pixel(x, y) != desktop[x, y]]
+        self.assertEqual(differ[:20], [], f"{len(differ)} pixels differ, (x, y, web, desktop)")
+
+
+class Play(Page):
+    def test_steers_one_cell_a_frame_and_resets_at_the_wall(self):
+        self.open()
+        row = self.line_is_free(self.look(), True)
+        screen = self.start_where(lambda s: self.line_is_free(s, row))
+        self.tap("Right" if row else "Down")
+
+        def sample():
+            # Where the head is, and when: the middle of the screenshot's time.
+            start = time.monotonic()
+            position = self.head_on_line(self.look(), row)
+            return (start + time.monotonic()) / 2, position
+
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1))
+        first_time, first = sample()
+        self.assertGreaterEqual(first, 1)
+        # A measured second of play, not a wait for something to happen.
+        time.sleep(max(0.0, first_time + 1.0 - time.monotonic()))
+        last_time, last = sample()
+        self.assertGreaterEqual(last, 0, "the snake left its line")
+        frames = (last_time - first_time) / 0.1
+        self.assertLessEqual(last - first, frames + 2)
+        self.assertGreaterEqual(last - first, frames - 2)
+        before = self.look()
+        self.tap("Up" if row else "Left")
+        screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
+                                     s.fruits() != before.fruits() else None)(self.look()))
+        self.assertIsNotNone(screen, "the wall did not reset the game")
+        self.expect_panel(screen)
+
+    def test_quick_taps_of_down_each_turn_a_standing_snake(self):
+        self.open()
+        for hold in (0.0, 0.02, 0.035, 0.05, 0.065):
+            with self.subTest(hold=hold):
+                self.start_where(lambda s: self.line_is_free(s, False))
+                self.tap("Down", hold)
+                self.assertTrue(eventually(lambda: self.head_on_line(self.look(), False) >= 2),
+                                f"a tap of {hold * 1000:.0f} ms")
+                self.tap("Left")
+                eventually(lambda: self.look().snake() == [(0, 0)])
+
+    def test_a_wanted_fruit_grows_the_snake_and_an_unwanted_one_resets_the_game(self):
+        self.open()
+        for wanted in (True, False):
+            with self.subTest(wanted=wanted):
+                def first_on_a_line(screen):
+                    # The first fruit that the snake meets along row 0 or column 0.
+                    for row in (True, False):
+                        on_line = [(cells[0][0 if row else 1], color)
+                                   for color, cells in zip(FRUIT_COLORS, screen.fruits())
+                                   if cells[0][1 if row else 0] == 0]
+                        if on_line:
+                            return row, min(on_line)[1]
+                    return None
+
+                screen = self.start_where(
+                    lambda s: first_on_a_line(s) and
+                    (first_on_a_line(s)[1] in s.marks()) == wanted)
+                row, color = first_on_a_line(screen)
+                score = screen.lit(TEXT_AREAS["score"])
+                self.tap("Right" if row else "Down")
+                if wanted:
+                    grown = eventually(lambda: (lambda s: s if len(s.snake()) == 2 else None)(
+                        self.look()))
+                    self.assertIsNotNone(grown, "the snake did not grow")
+                    self.assertNotIn(color, [c for c, cells in zip(FRUIT_COLORS, grown.fruits())
+                                             if cells])
+                    self.assertNotEqual(grown.lit(TEXT_AREAS["score"]), score)
+                    self.tap("Up" if row else "Left")
+                else:
+                    self.assertIsNotNone(eventually(lambda: (
+                        lambda s: s.snake() == [(0, 0)] and s.fruits() != screen.fruits())(
+                        self.look())), "the unwanted fruit did not reset the game")
+                eventually(lambda: self.look().snake() == [(0, 0)])
+
+    def test_escape_stops_the_game_and_says_so_below_the_picture(self):
+        self.open()
+        row = self.line_is_free(self.look(), True)
+        self.start_where(lambda s: self.line_is_free(s, row))
+        self.tap("Right" if row else "Down")
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1))
+        self.tap("Escape")
+        self.assertTrue(eventually(lambda: self.stats()["ended"]))
+        status = self.driver.execute_script(
+            "var s = document.getElementById('status'), c = document.getElementById('game');"
+            "return [s.textContent, s.getBoundingClientRect().top,"
+            " c.getBoundingClientRect().bottom, innerHeight];")
+        self.assertIn("Recarregue", status[0])
+        self.assertGreaterEqual(status[1], status[2], "the line lies over the picture")
+        self.assertLessEqual(status[1], status[3], "the line is out of sight")
+        # A measured span of three frames: the last frame stays, the snake with it.
+        frames, before = self.stats()["frames"], self.look().snake()
+        time.sleep(0.3)
+        self.assertEqual(self.stats()["frames"], frames)
+        self.assertEqual(self.look().snake(), before)
+
+    def test_arrow_keys_never_scroll_the_page(self):
+        self.browser.viewport(640, 400)
+        self.open()
+        self.driver.execute_script(
+            "window.prevented = [];"
+            "window.addEventListener('keydown', e => prevented.push(e.defaultPrevented));")
+        for key in ("Down", "Right", "Up", "Left") * 2:
+            self.tap(key)
+        self.assertTrue(eventually(lambda: len(self.driver.execute_script(
+            "return prevented")) == 8))
+        self.assertEqual(self.driver.execute_script("return prevented"), [True] * 8)
+        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
+
+
+class Display(Page):
+    def test_a_smaller_viewport_shows_the_whole_picture(self):
+        for width, height in ((640, 400), (400, 600)):
+            with self.subTest(viewport=f"{width}x{height}"):
+                self.browser.viewport(width, height)
+                screen = self.start_with_all_fruits_visible()
+                scale = min(width / 800, height / 600)
+                self.assertAlmostEqual(screen.width, 800 * scale, delta=1)
+                self.assertAlmostEqual(screen.height, 600 * scale, delta=1)
+                self.assertGreaterEqual(screen.left, 0)
+                self.assertGreaterEqual(screen.top, 0)
+                self.assertLessEqual(screen.left + screen.width, width)
+                self.assertLessEqual(screen.top + screen.height, height)
+                self.assertEqual(self.driver.execute_script(
+                    "var e = document.scrollingElement;"
+                    "return e.scrollWidth <= innerWidth && e.scrollHeight <= innerHeight"), True)
+                # The white line's middle and the snake, scaled.
+                self.assertEqual(screen.pixel(603, 300), WHITE)
+                self.assertEqual(screen.pixel(603, 599), WHITE)
+                self.assertEqual(screen.pixel(10, 10), GREEN)
+                self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 20)
+
+    def test_a_double_density_display_gets_a_picture_of_twice_the_pixels(self):
+        self.browser.viewport(800, 600, scale=2)
+        screen = self.start_with_all_fruits_visible()
+        self.assertEqual(self.driver.execute_script(
+            "var c = document.getElementById('game'); return [c.width, c.height]"), [1600, 1200])
+        self.assertEqual((screen.width, screen.height), (1600, 1200))
+        self.assertEqual(screen.count(GREEN, (0, 0, 20, 20)), 1600)
+        self.assertEqual(screen.count(WHITE, (600, 0, 6, 600)), 12 * 1200)
+        # A picture drawn at 800 x 600 and enlarged has every 2 x 2 block of one color; the
+        # fruits' edges, drawn at this density, do not.
+        column, row = screen.fruits()[0][0]
+        x0, y0 = 2 * column * 20, 2 * row * 20
+        pixels = screen.pixels
+        mixed = [(x, y) for y in range(y0, y0 + 40, 2) for x in range(x0, x0 + 40, 2)
+                 if len({pixels[x, y], pixels[x + 1, y], pixels[x, y + 1],
+                         pixels[x + 1, y + 1]}) > 1]
+        self.assertTrue(mixed, "the fruit is an enlarged 20 x 20 picture")
+        self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 80)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
