@@ -32,6 +32,7 @@ mergeInto(LibraryManager.library, {
         gl.attachShader(program, shader);
       });
       gl.bindAttribLocation(program, 0, 'point');
+      gl.bindAttribLocation(program, 1, 'shade');
       gl.linkProgram(program);
       return program;
     },
@@ -72,6 +73,20 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
     },
+    batch: [],
+    flush: function() {
+      var gl = vorango.gl, batch = vorango.batch;
+      if (!gl || batch.length === 0) return;
+      vorango.project(vorango.shapes);
+      gl.bindBuffer(gl.ARRAY_BUFFER, vorango.buffer);
+      gl.bufferData(gl.ARRAY_BUFFER, new Float32Array(batch), gl.STREAM_DRAW);
+      gl.enableVertexAttribArray(1);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 24, 0);
+      gl.vertexAttribPointer(1, 4, gl.FLOAT, false, 24, 8);
+      gl.drawArrays(gl.TRIANGLES, 0, batch.length / 6);
+      gl.disableVertexAttribArray(1);
+      batch.length = 0;
+    },
     push: function(type, key) {
       if (!vorango.stats.ended) vorango.events.push([type, key]);
     },
@@ -110,7 +125,7 @@ mergeInto(LibraryManager.library, {
     canvas.height = Math.round(height * vorango.scale);
     // No smoothing of edges: triangles light the pixels whose centers they cover, as SFML's do.
     var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false,
-                                         stencil: false, premultipliedAlpha: false});
+                                         stencil: false});
     if (!gl) {
       var status = document.getElementById('status');
       status.textContent = status.dataset.nowebgl;
@@ -120,9 +135,10 @@ mergeInto(LibraryManager.library, {
     vorango.canvas = canvas;
     vorango.gl = gl;
     vorango.shapes = vorango.program(gl,
-        'attribute vec2 point; uniform vec4 view;' +
-        'void main() { gl_Position = vec4((point.x - view.x) * view.z, (view.y - point.y) * view.w, 0.0, 1.0); }',
-        'precision mediump float; uniform vec4 color; void main() { gl_FragColor = color; }');
+        'attribute vec2 point; attribute vec4 shade; uniform vec4 view; varying vec4 color;' +
+        'void main() { color = shade;' +
+        '  gl_Position = vec4((point.x - view.x) * view.z, (view.y - point.y) * view.w, 0.0, 1.0); }',
+        'precision mediump float; varying vec4 color; void main() { gl_FragColor = color; }');
     vorango.texts = vorango.program(gl,
         'attribute vec2 point; uniform vec4 view; uniform vec4 place; varying vec2 at;' +
         'void main() { at = point; vec2 p = place.xy + point * place.zw;' +
@@ -162,21 +178,24 @@ mergeInto(LibraryManager.library, {
   vorangoClear: function(r, g, b, a) {
     var gl = vorango.gl;
     if (!gl) return;
+    vorango.batch.length = 0;
     gl.clearColor(r / 255, g / 255, b / 255, a / 255);
     gl.clear(gl.COLOR_BUFFER_BIT);
   },
 
+  // A fan's or a strip's triangles, each with its color, wait in the batch: the same triangles
+  // light the same pixels drawn one by one or together, and a draw call costs more than many
+  // triangles.
   vorangoDrawPoints__deps: ['$vorango'],
   vorangoDrawPoints: function(points, count, type, r, g, b, a) {
-    var gl = vorango.gl;
-    if (!gl || count < 3) return;
-    vorango.project(vorango.shapes);
-    gl.uniform4f(gl.getUniformLocation(vorango.shapes, 'color'), r / 255, g / 255, b / 255, a / 255);
-    gl.bindBuffer(gl.ARRAY_BUFFER, vorango.buffer);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(points >> 2, (points >> 2) + count * 2),
-                  gl.STREAM_DRAW);
-    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
-    gl.drawArrays(type, 0, count);
+    if (!vorango.gl) return;
+    var p = HEAPF32.subarray(points >> 2, (points >> 2) + count * 2), batch = vorango.batch;
+    var color = [r / 255, g / 255, b / 255, a / 255];
+    var corner = function(i) { batch.push(p[2 * i], p[2 * i + 1], color[0], color[1], color[2], color[3]); };
+    for (var i = 2; i < count; ++i) {
+      if (type === 6) { corner(0); corner(i - 1); corner(i); }
+      else { corner(i - 2); corner(i - 1); corner(i); }
+    }
   },
 
   vorangoNextEvent__deps: ['$vorango'],
@@ -194,6 +213,7 @@ mergeInto(LibraryManager.library, {
 
   vorangoFrameShown__deps: ['$vorango'],
   vorangoFrameShown: function() {
+    vorango.flush();
     var stats = vorango.stats;
     if (stats.frames++ === 0) {
       stats.firstFrame = performance.now();
@@ -238,6 +258,7 @@ mergeInto(LibraryManager.library, {
   vorangoTextDraw: function(id, x, y, r, g, b, a) {
     var gl = vorango.gl, text = vorango.textures[id];
     if (!gl || !text) return;
+    vorango.flush();
     if (!text.texture) vorango.rasterize(text);
     var program = vorango.texts;
     vorango.project(program);
