@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
@@ -28,8 +27,8 @@ void expectNoDisplayLine(const std::string& command) {
 
 TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
     const Desktop desktop;
-    char scratch[] = "/tmp/vorango-prefix-XXXXXX";
-    const fs::path prefix = mkdtemp(scratch);
+    const ScratchFolder scratch("prefix");
+    const fs::path& prefix = scratch.path;
     ASSERT_EQ(run("cmake --install '" BUILD_DIR "' --prefix '" + prefix.string() +
                   "' >/dev/null && echo installed"),
               "installed\n");
@@ -54,7 +53,6 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
         window.keyUp("Escape");
     }
     expectNoDisplayLine((prefix / "games/vorango").string());
-    fs::remove_all(prefix);
 }
 
 TEST(Install, PlayScriptWithoutADisplayStopsBeforeBuilding) {
@@ -64,8 +62,8 @@ TEST(Install, PlayScriptWithoutADisplayStopsBeforeBuilding) {
 // Outside Debian and its kin there is no dpkg-query or apt-get: the scripts say what to install
 // instead of failing on a missing command.
 TEST(Install, ScriptsWithoutAptSayWhatToInstall) {
-    char scratch[] = "/tmp/vorango-path-XXXXXX";
-    const fs::path bin = mkdtemp(scratch);
+    const ScratchFolder scratch("path");
+    const fs::path& bin = scratch.path;
     fs::create_symlink("/usr/bin/dirname", bin / "dirname");
     for (const char* script : {"play", "test"}) {
         const std::string said = run("env DISPLAY=:1 PATH=" + bin.string() + " /bin/sh " +
@@ -76,5 +74,4 @@ TEST(Install, ScriptsWithoutAptSayWhatToInstall) {
         EXPECT_NE(said.find("then build by hand (README)\nstatus 1\n"), std::string::npos)
             << script << ": " << said;
     }
-    fs::remove_all(bin);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -27,8 +26,8 @@ long residentKiB(pid_t pid) {
 TEST(Soak, MinuteOfRandomKeysAndMouseKeepsRunningAndMemoryFlat) {
     using namespace std::chrono;
     const Desktop desktop;
-    char scratch[] = "/tmp/vorango-soak-XXXXXX";
-    const std::filesystem::path directory = mkdtemp(scratch);
+    const ScratchFolder scratch("soak");
+    const std::filesystem::path& directory = scratch.path;
     std::filesystem::copy_file(FONT_FILE, directory / "font.ttf");
     {
         GameWindow window(directory);
@@ -58,5 +57,4 @@ TEST(Soak, MinuteOfRandomKeysAndMouseKeepsRunningAndMemoryFlat) {
         EXPECT_EQ(window.game.waitForExit(milliseconds(2000)), 0);
         window.keyUp("Escape");
     }
-    std::filesystem::remove_all(directory);
 }

@@ -1,0 +1,262 @@
+// Windows on the display: finding them, their class and icon, the game's window and its input.
+
+#include "Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "SfmlCompat.h"
+
+namespace {
+
+#ifdef UNDER_WINE
+// The Windows game, whose window Wine gives the program's name for its class.
+std::vector<std::string> gameCommand(const std::string& program) {
+    return {"wine", program};
+}
+const char* const GAME_CLASS = "vorango.exe";
+#else
+std::vector<std::string> gameCommand(const std::string& program) {
+    return {program};
+}
+const char* const GAME_CLASS = "Vorango";
+#endif
+
+}  // namespace
+
+GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)
+    : errors(makeErrorFile()), game(gameCommand(program), directory, -1, errors) {
+    std::vector<std::string> ids;
+    waitFor(
+        "the game's window",
+        [&] { return !(ids = windowIds("Vorango", GAME_CLASS)).empty() || !game.running(); },
+        [&] { return windowsSeen() + "; the game said: " + contents(errors); },
+        std::chrono::milliseconds(10000));
+    if (!ids.empty()) {
+        id = ids.front();
+    } else if (!game.running()) {
+        ADD_FAILURE() << "the game ended with status " << game.waitForExit({})
+                      << " before its window showed; it said: " << contents(errors);
+    }
+}
+
+GameWindow::~GameWindow() {
+    if (game.running()) {
+        closeFromTitleBar();
+    }
+    EXPECT_EQ(game.waitForExit(std::chrono::milliseconds(3000)), expectedStatus)
+        << "the game's exit status";
+    const std::string text = contents(errors);
+    EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
+    EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
+    std::filesystem::remove(errors);
+}
+
+std::vector<std::string> windowIds(const std::string& title, const std::string& className) {
+    std::istringstream found(
+        run("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+    std::vector<std::string> ids;
+    for (std::string id; found >> id;) {
+        if (windowClass(id) == className) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+std::string findWindow(const std::string& title, const std::string& className, int seconds) {
+    std::vector<std::string> ids;
+    waitFor(
+        "a window titled \"" + title + "\" of class " + className,
+        [&] { return !(ids = windowIds(title, className)).empty(); },
+        [] { return windowsSeen() + "; " + desktopOutput(); },
+        std::chrono::milliseconds(seconds * 1000));
+    return ids.empty() ? "" : ids.front();
+}
+
+std::string windowsSeen() {
+    std::string seen = "the active window: " + activeWindow() + "; the windows:";
+    std::istringstream found(run("xdotool search --onlyvisible --name '' 2>/dev/null"));
+    int count = 0;
+    for (std::string id; found >> id && count < 30; ++count) {
+        std::string name = run("xdotool getwindowname " + id + " 2>/dev/null");
+        if (!name.empty() && name.back() == '\n') {
+            name.pop_back();
+        }
+        seen += " " + id + " \"" + name + "\" (" + windowClass(id) + ")";
+    }
+    return count == 0 ? seen + " none" : seen;
+}
+
+Geometry GameWindow::geometry() const {
+    std::istringstream lines(run("xwininfo -id " + id));
+    Geometry g;
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto colon = line.find(':');
+        const std::string key = line.substr(0, colon);
+        const int value = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
+        if (key == "  Absolute upper-left X") {
+            g.x = value;
+        } else if (key == "  Absolute upper-left Y") {
+            g.y = value;
+        } else if (key == "  Width") {
+            g.width = value;
+        } else if (key == "  Height") {
+            g.height = value;
+        }
+    }
+    return g;
+}
+
+// The window's own contents; nothing covers it on this desktop.
+sf::Image GameWindow::screenshot() const {
+    const std::string file = "/tmp/vorango-e2e-" + id + ".png";
+    run("timeout 5 import -window " + id + " " + file + " 2>/dev/null");
+    // A window that is gone shows as an empty image, so checks fail instead of crashing.
+    sf::Image image;
+    if (!image.loadFromFile(file)) {
+        image = sf::Image();
+    }
+    std::filesystem::remove(file);
+    return image;
+}
+
+void focusWindow(const std::string& id) {
+    run("timeout 5 xdotool windowfocus --sync " + id);
+}
+
+bool simulatedKeySeenAsHeld() {
+    run("xdotool keydown Down");
+    const bool seen = eventually([] { return sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Down); },
+                                 scaled(1000));
+    run("xdotool keyup Down");
+    return seen;
+}
+
+std::string activeWindow() {
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x800006", where xdotool says 8388614.
+    const std::string line = run("xprop -root _NET_ACTIVE_WINDOW 2>/dev/null");
+    const auto hash = line.find("# 0x");
+    return hash == std::string::npos
+               ? ""
+               : std::to_string(std::stoul(line.substr(hash + 2), nullptr, 16));
+}
+
+std::string windowClass(const std::string& id) {
+    // WM_CLASS(STRING) = "vorango", "Vorango"
+    const std::string line = run("xprop -id " + id + " WM_CLASS 2>/dev/null");
+    const auto close = line.rfind('"');
+    const auto open = close == std::string::npos ? close : line.rfind('"', close - 1);
+    return open == std::string::npos ? "" : line.substr(open + 1, close - open - 1);
+}
+
+std::vector<unsigned long> windowIcon(const std::string& id) {
+    std::istringstream numbers(run("xprop -id " + id + " -notype 32c _NET_WM_ICON 2>/dev/null"));
+    std::vector<unsigned long> values;
+    std::string word;
+    while (numbers >> word) {
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            values.push_back(std::stoul(word));
+        }
+    }
+    return values;
+}
+
+void expectKnownAsVorango(const std::string& id) {
+    // Windows has no menu entry to match: Wine names the class after the program, as found.
+#ifndef UNDER_WINE
+    std::string startupClass;
+    std::ifstream entry(SOURCE_DIR "/data/org.vorango.vorango.desktop");
+    for (std::string line; std::getline(entry, line);) {
+        if (line.rfind("StartupWMClass=", 0) == 0) {
+            startupClass = line.substr(15);
+        }
+    }
+    EXPECT_FALSE(startupClass.empty()) << "the menu entry names no StartupWMClass";
+    EXPECT_EQ(windowClass(id), startupClass);
+#endif
+
+    // Only a window manager that reads _NET_WM_ICON gets it from SFML 3; Weston lists none.
+    if (run("xprop -root _NET_SUPPORTED").find("_NET_WM_ICON") == std::string::npos) {
+        return;
+    }
+    sf::Image png;
+    ASSERT_TRUE(png.loadFromFile(SOURCE_DIR "/data/icons/vorango-128.png"));
+    std::vector<unsigned long> expected{png.getSize().x, png.getSize().y};
+    for (unsigned y = 0; y < png.getSize().y; ++y) {
+        for (unsigned x = 0; x < png.getSize().x; ++x) {
+            const sf::Color c = pixelAt(png, x, y);
+            expected.push_back(static_cast<unsigned long>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b);
+        }
+    }
+    const std::vector<unsigned long> icon = windowIcon(id);
+    EXPECT_EQ(icon.size(), expected.size()) << "_NET_WM_ICON holds one 128 x 128 icon";
+    EXPECT_TRUE(icon == expected) << "_NET_WM_ICON differs from the PNG's pixels";
+}
+
+void GameWindow::focus() const {
+    if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        focusWindow(id);
+        return;
+    }
+    // Weston gives the keys to a window that is clicked, and none when the X focus is set by
+    // hand. The pointer rests at the middle of the screen, which the window covers.
+    run("xdotool click 1");
+}
+void GameWindow::keyDown(const std::string& key) const {
+    run("xdotool keydown " + key);
+}
+void GameWindow::keyUp(const std::string& key) const {
+    run("xdotool keyup " + key);
+}
+void GameWindow::tap(const std::string& key, std::chrono::milliseconds hold) const {
+    // One xdotool run, so that the key is held for exactly `hold`.
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.3f", hold.count() / 1000.0);
+    run("xdotool keydown " + key + " sleep " + seconds + " keyup " + key);
+}
+void GameWindow::moveMouse(int x, int y) const {
+    const Geometry g = geometry();
+    run("xdotool mousemove " + std::to_string(g.x + x) + " " + std::to_string(g.y + y));
+}
+
+void GameWindow::moveMouseMany(int count) const {
+    const Geometry g = geometry();
+    std::string command = "xdotool";
+    for (int i = 0; i < count; ++i) {
+        command += " mousemove " + std::to_string(g.x + 50 + i % 500) + " " +
+                   std::to_string(g.y + 50 + (i * 7) % 500);
+    }
+    run(command);
+}
+
+void GameWindow::resize(int width, int height) const {
+    run("xdotool windowsize " + id + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+void GameWindow::closeFromTitleBar() const {
+    run("wmctrl -c Vorango");
+}
+
+OtherWindow::OtherWindow()
+    : client({"xmessage", "-geometry", "+0+0", "-title", "elsewhere", "elsewhere"}, "/"),
+      id(findWindow("elsewhere", "Xmessage")) {
+    if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        run("xdotool mousemove 1 1");
+        focusWindow(id);
+        return;
+    }
+    // A Wayland compositor gives the focus to the window that maps, and takes it from an X
+    // client that sets it by hand; Debian 12's Xwayland crashes on a simulated pointer motion.
+    waitFor(
+        "the compositor to focus the window \"elsewhere\" (" + id + ")",
+        [this] { return activeWindow() == id; },
+        [] { return windowsSeen() + "; " + desktopOutput(); });
+    run("xdotool key shift");
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// Windows on the display: finding them, their class and icon, the game's window and its input.
+
+#include <SFML/Graphics/Image.hpp>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Process.h"
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The ids of the visible windows with this title and class, as they are now. The class tells a
+// program's window from the frame that the window manager puts around it under the same title,
+// as mutter 48 does.
+std::vector<std::string> windowIds(const std::string& title, const std::string& className);
+// The id of such a window, waiting up to `seconds` for it; if none comes, the case fails with the
+// windows it saw, and the id is empty.
+std::string findWindow(const std::string& title, const std::string& className, int seconds = 10);
+// The active window and the visible windows, with their titles and classes, for a wait's failure.
+std::string windowsSeen();
+void focusWindow(const std::string& id);
+// Whether X clients see a key that xdotool holds down as held, as the game reads its arrows.
+bool simulatedKeySeenAsHeld();
+// The window that the window manager calls active, as xdotool names windows; empty if none.
+std::string activeWindow();
+// The window's class, the second part of its WM_CLASS.
+std::string windowClass(const std::string& id);
+// The window's _NET_WM_ICON: width, height, then one ARGB value a pixel.
+std::vector<unsigned long> windowIcon(const std::string& id);
+// That the desktop can tell the window is Vorango's: its class is the menu entry's
+// StartupWMClass (on Linux) and, where the window manager reads one, its icon holds the pixels of
+// data/icons/vorango-128.png.
+void expectKnownAsVorango(const std::string& id);
+
+// Another program's window that holds the keyboard focus, with the pointer over it on an X11
+// desktop; under Wayland it has just had a key.
+struct OtherWindow {
+    OtherWindow();
+    Process client;
+    std::string id;
+};
+
+// The game's window as the player sees it.
+class GameWindow {
+public:
+    // Starts `program` in `directory` and waits for its window; `id` stays empty if none came.
+    explicit GameWindow(const std::filesystem::path& directory,
+                        const std::string& program = VORANGO_BINARY);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    // Closes a game that still runs as a player would. The test fails unless the game then
+    // ends with `expectedStatus` and without a sanitizer report among its errors.
+    ~GameWindow();
+
+    Geometry geometry() const;
+    sf::Image screenshot() const;
+    void focus() const;
+    void keyDown(const std::string& key) const;
+    void keyUp(const std::string& key) const;
+    // Held over two frames by default, as a player's slower press is.
+    void tap(const std::string& key,
+             std::chrono::milliseconds hold = std::chrono::milliseconds(250)) const;
+    // Pointer positions are relative to the window's top-left corner.
+    void moveMouse(int x, int y) const;
+    void moveMouseMany(int count) const;
+    void resize(int width, int height) const;
+    void closeFromTitleBar() const;
+
+    const std::filesystem::path errors;
+    Process game;
+    int expectedStatus = 0;
+    std::string id;
+};
