@@ -28,6 +28,8 @@ struct DisplayCase {
     Then then;
     // The game's one line on its errors, with the display's name for %s.
     const char* line;
+    // A depth of which the case needs the server to have no OpenGL visual; 0 for none.
+    int withoutGlVisualOfDepth = 0;
 };
 
 void PrintTo(const DisplayCase& row, std::ostream* out) {
@@ -47,6 +49,19 @@ std::string withDisplay(const char* line, const std::string& display) {
     std::string text = line;
     const auto at = text.find("%s");
     return at == std::string::npos ? text : text.replace(at, 2, display);
+}
+
+// Whether glxinfo finds an OpenGL visual of `depth` bits on the current display.
+bool hasGlVisualOfDepth(int depth) {
+    std::istringstream lines(run("glxinfo 2>/dev/null"));
+    for (std::string id, visualDepth; lines >> id;) {
+        if (id.rfind("0x", 0) == 0 && lines >> visualDepth &&
+            visualDepth == std::to_string(depth)) {
+            return true;
+        }
+        lines.ignore(1 << 12, '\n');
+    }
+    return false;
 }
 
 // A file that holds one cookie, for a server that is to refuse whoever lacks it.
@@ -121,6 +136,10 @@ TEST_P(Displays, OneLineAndStatusOneOrThePlay) {
         if (row.xauthority != nullptr) {
             setenv("XAUTHORITY", row.xauthority, 1);
         }
+        if (row.withoutGlVisualOfDepth != 0 && hasGlVisualOfDepth(row.withoutGlVisualOfDepth)) {
+            GTEST_SKIP() << "this Mesa's GLX has a visual of " << row.withoutGlVisualOfDepth
+                         << " bits, on which the game plays";
+        }
         expectRefusal(server.name, row.line);
     } else {
         Desktop desktop(WindowManager::Openbox, options);
@@ -156,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     Then::Refuses,
                     "Vorango cannot use the X11 display \"%s\": it has no OpenGL (GLX)"},
+        // Debian 12's Mesa has no OpenGL visual of 15 bits under Xvfb; Debian 13's has one.
+        DisplayCase{"FifteenBits",
+                    {"-screen", "0", "1280x1024x15"},
+                    nullptr,
+                    Then::Refuses,
+                    "Vorango cannot use the X11 display \"%s\": it has no OpenGL visual of its "
+                    "depth (15 bits)",
+                    15},
         DisplayCase{"SixteenBits", {"-screen", "0", "1280x1024x16"}, nullptr, Then::Plays, ""},
         DisplayCase{"ServerKilledMidGame", SCREEN_24_BITS, nullptr, Then::LosesItMidGame,
                     "Vorango lost the X11 display \"%s\""}),
