@@ -104,7 +104,7 @@ class Page(unittest.TestCase):
             if screen.all_fruits_visible():
                 break
             second = int(time.time())
-            eventually(lambda: int(time.time()) != second, 2)
+            self.assertTrue(eventually(lambda: int(time.time()) != second, 2))
             self.open(url)
             screen = self.look()
         return screen
@@ -255,7 +255,8 @@ class Play(Page):
                 self.assertTrue(eventually(lambda: self.head_on_line(self.look(), False) >= 2),
                                 f"a tap of {hold * 1000:.0f} ms")
                 self.tap("Left")
-                eventually(lambda: self.look().snake() == [(0, 0)])
+                self.assertTrue(eventually(lambda: self.look().snake() == [(0, 0)]),
+                                "the wall did not reset the game")
 
     def test_a_wanted_fruit_grows_the_snake_and_an_unwanted_one_resets_the_game(self):
         self.open()
@@ -289,7 +290,8 @@ class Play(Page):
                     self.assertIsNotNone(eventually(lambda: (
                         lambda s: s.snake() == [(0, 0)] and s.fruits() != screen.fruits())(
                         self.look())), "the unwanted fruit did not reset the game")
-                eventually(lambda: self.look().snake() == [(0, 0)])
+                self.assertTrue(eventually(lambda: self.look().snake() == [(0, 0)]),
+                                "the game did not reset")
 
     def test_escape_stops_the_game_and_says_so_below_the_picture(self):
         self.open()
