@@ -65,7 +65,7 @@ class Page(unittest.TestCase):
         try:
             self.driver.get(url or self.file_url())
         except WebDriverException as error:
-            self.fail(f"Chromium did not open the page: {error.msg}\n{self.browser.said()}")
+            self.browser_gone(error)
         stats = eventually(self.stats, 10)
         if not stats:
             status = self.driver.execute_script(
@@ -73,8 +73,16 @@ class Page(unittest.TestCase):
             self.fail(f"no frame within 10 s; the page says {status!r}\n{self.console()}")
         return stats
 
+    def browser_gone(self, error):
+        """A browser that has died, or a driver that no longer answers, fails the case at once
+        with what they said."""
+        self.fail(f"the browser no longer answers: {error.msg}\n{self.browser.said()}")
+
     def stats(self):
-        return self.driver.execute_script("return window.vorangoStats || null")
+        try:
+            return self.driver.execute_script("return window.vorangoStats || null")
+        except WebDriverException as error:
+            self.browser_gone(error)
 
     def console(self):
         try:
@@ -83,17 +91,23 @@ class Page(unittest.TestCase):
             return ""
 
     def look(self):
-        canvas = self.driver.execute_script(
-            "var r = document.getElementById('game').getBoundingClientRect(),"
-            " s = window.devicePixelRatio;"
-            "return [r.left * s, r.top * s, r.width * s, r.height * s].map(Math.round);")
-        return Screen(self.driver.get_screenshot_as_png(), canvas)
+        try:
+            canvas = self.driver.execute_script(
+                "var r = document.getElementById('game').getBoundingClientRect(),"
+                " s = window.devicePixelRatio;"
+                "return [r.left * s, r.top * s, r.width * s, r.height * s].map(Math.round);")
+            return Screen(self.driver.get_screenshot_as_png(), canvas)
+        except WebDriverException as error:
+            self.browser_gone(error)
 
     def tap(self, key, hold=0.0):
         actions = ActionChains(self.driver).key_down(KEYS[key])
         if hold:
             actions.pause(hold)
-        actions.key_up(KEYS[key]).perform()
+        try:
+            actions.key_up(KEYS[key]).perform()
+        except WebDriverException as error:
+            self.browser_gone(error)
 
     def start_with_all_fruits_visible(self, url=None):
         """Opens the page until no fruit hides another; the game seeds its choices with the time
