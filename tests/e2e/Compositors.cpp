@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
+
+#include "Windows.h"
 
 namespace {
 
@@ -179,6 +182,28 @@ WaylandDesktop::WaylandDesktop(Compositor compositor) {
                     COME_UP_WITHIN)) {
         throw std::runtime_error("the Xwayland of " + name + " did not answer within " +
                                  inSeconds(COME_UP_WITHIN) + "; " + name + " said: " + said());
+    }
+    // Xwayland answers before the compositor manages its windows: mutter 48, on a busy machine,
+    // left the first window unfocused for over 5 s while its frames client came up for it. The
+    // session is ready once a probe window has the focus, or under Weston, which focuses only a
+    // window that is clicked, once it shows; a probe that does not in time gives way to another.
+    const bool focusesNewWindows = compositor != Compositor::Weston;
+    const bool focused = eventually(
+        [&] {
+            const Process probe({"xmessage", "-title", "vorango-probe", "probe"}, "/");
+            const auto ready = [focusesNewWindows] {
+                const std::vector<std::string> ids = windowIds("vorango-probe", "Xmessage");
+                return !ids.empty() && (!focusesNewWindows || activeWindow() == ids[0]);
+            };
+            return !this->compositor->running() ||
+                   eventually(ready, std::chrono::milliseconds(3000));
+        },
+        COME_UP_WITHIN);
+    throwIfEnded(*this->compositor, name, said());
+    if (!focused) {
+        throw std::runtime_error(name + " did not show and focus a window within " +
+                                 inSeconds(COME_UP_WITHIN) + "; " + windowsSeen() +
+                                 "; it said: " + said());
     }
     registerDesktopOutput(this, name, errors == log ? std::vector{log} : std::vector{log, errors});
 }
