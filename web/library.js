@@ -91,21 +91,19 @@ mergeInto(LibraryManager.library, {
       if (!vorango.stats.ended) vorango.events.push([type, key]);
     },
     listen: function() {
-      window.addEventListener('keydown', function(event) {
-        var key = vorango.keys[event.code];
-        if (key === undefined) key = -1;
-        // Arrows steer the snake, never the page.
-        if (key >= 71) event.preventDefault();
-        if (key >= 0) vorango.held[key] = true;
-        vorango.push(5, key);
-      });
-      window.addEventListener('keyup', function(event) {
-        var key = vorango.keys[event.code];
-        if (key === undefined) key = -1;
-        if (key >= 71) event.preventDefault();
-        if (key >= 0) vorango.held[key] = false;
-        vorango.push(6, key);
-      });
+      // A key press or release: SFML's KeyPressed (5) or KeyReleased (6).
+      var key = function(type, down) {
+        return function(event) {
+          var code = vorango.keys[event.code];
+          if (code === undefined) code = -1;
+          // Arrows steer the snake, never the page.
+          if (code >= 71) event.preventDefault();
+          if (code >= 0) vorango.held[code] = down;
+          vorango.push(type, code);
+        };
+      };
+      window.addEventListener('keydown', key(5, true));
+      window.addEventListener('keyup', key(6, false));
       // Keys let go in another window would read as held for ever.
       window.addEventListener('blur', function() {
         vorango.held = {};
@@ -190,8 +188,8 @@ mergeInto(LibraryManager.library, {
   vorangoDrawPoints: function(points, count, type, r, g, b, a) {
     if (!vorango.gl) return;
     var p = HEAPF32.subarray(points >> 2, (points >> 2) + count * 2), batch = vorango.batch;
-    var color = [r / 255, g / 255, b / 255, a / 255];
-    var corner = function(i) { batch.push(p[2 * i], p[2 * i + 1], color[0], color[1], color[2], color[3]); };
+    r /= 255; g /= 255; b /= 255; a /= 255;
+    var corner = function(i) { batch.push(p[2 * i], p[2 * i + 1], r, g, b, a); };
     for (var i = 2; i < count; ++i) {
       if (type === 6) { corner(0); corner(i - 1); corner(i); }
       else { corner(i - 2); corner(i - 1); corner(i); }
