@@ -7,7 +7,8 @@ typedef struct _XDisplay Display;
 // Whether the X11 display that DISPLAY names can show the game's window. SFML aborts on a
 // display it cannot open and crashes on one without OpenGL, so the game asks first. The
 // connection stays open while the check lives: a Wayland compositor may stop an Xwayland that
-// its last client left, just as the game's window connects.
+// its last client left, just as the game's window connects. Builds without X11 find nothing
+// wrong.
 class DisplayCheck {
 public:
     DisplayCheck();

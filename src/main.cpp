@@ -7,6 +7,7 @@
 
 #include "Board.h"
 #include "Controls.h"
+#include "DisplayCheck.h"
 #include "FruitField.h"
 #include "RoundRules.h"
 #include "SfmlCompat.h"
@@ -14,22 +15,13 @@
 #include "Snake.h"
 #include "WindowIcon.h"
 
-#ifdef VORANGO_X11
-#include "DisplayCheck.h"
-#endif
-
 int main() {
-#ifdef VORANGO_X11
     const DisplayCheck display;
     if (!display.problem.empty()) {
         std::cerr << display.problem << std::endl;
         return 1;
     }
-    const unsigned bitsPerPixel = display.bitsPerPixel;
-#else
-    const unsigned bitsPerPixel = 32;
-#endif
-    sf::RenderWindow window(videoMode(WINDOW_WIDTH, WINDOW_HEIGHT, bitsPerPixel), "Vorango",
+    sf::RenderWindow window(videoMode(WINDOW_WIDTH, WINDOW_HEIGHT, display.bitsPerPixel), "Vorango",
                             sf::Style::Default);
     // SFML's first view is the window's size when it maps, which a tiling window manager has
     // already changed: the picture would be cut off, not scaled to the window like after a resize.
