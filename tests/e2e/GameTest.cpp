@@ -26,6 +26,14 @@ const milliseconds QUIT_WITHIN = scaled(500);
 
 enum class Font { DejaVu, Missing, Garbage };
 
+// Where the game reads its font: a portable game's own folder, which it enters when it starts,
+// or else the folder it is started in.
+#ifdef GAME_FOLDER
+const std::optional<fs::path> OWN_FONT_FOLDER = fs::path(GAME_FOLDER);
+#else
+const std::optional<fs::path> OWN_FONT_FOLDER;
+#endif
+
 class Game : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -50,18 +58,26 @@ protected:
         elsewhere.reset();
         window.reset();
         fs::remove_all(directory);
+        if (OWN_FONT_FOLDER) {
+            placeFont(*OWN_FONT_FOLDER, Font::DejaVu);
+        }
     }
 
-    // Starts the game and returns its first frame on the screen.
-    Screen start(Font font = Font::DejaVu) {
-        fs::remove(directory / "font.ttf");
+    static void placeFont(const fs::path& folder, Font font) {
+        fs::remove(folder / "font.ttf");
         if (font == Font::DejaVu) {
-            fs::copy_file(FONT_FILE, directory / "font.ttf");
+            fs::copy_file(FONT_FILE, folder / "font.ttf");
         } else if (font == Font::Garbage) {
-            std::ofstream(directory / "font.ttf") << "this is not a TrueType font\n";
+            std::ofstream(folder / "font.ttf") << "this is not a TrueType font\n";
         }
+    }
+
+    // Starts the game in `folder`, by default the test's own, and returns its first frame on
+    // the screen.
+    Screen start(Font font = Font::DejaVu, std::optional<fs::path> folder = std::nullopt) {
+        placeFont(OWN_FONT_FOLDER.value_or(directory), font);
         window.reset();
-        window = std::make_unique<GameWindow>(directory);
+        window = std::make_unique<GameWindow>(folder.value_or(directory));
         Screen screen;
         if (window->id.empty()) {
             ADD_FAILURE() << "no window titled Vorango";
@@ -346,6 +362,30 @@ TEST_F(Game, RunsWithoutTextWhenTheFontIsMissingOrBroken) {
         expectPanelFrameAndBox(screen);
         EXPECT_EQ(screen.lit(INSTRUCTION_AREA), 0);
         EXPECT_EQ(screen.lit(SCORE_AREA), 0);
+        window->keyDown("Escape");
+        EXPECT_EQ(exitStatus(), 0);
+        window->keyUp("Escape");
+    }
+}
+
+// A portable game loads the font beside its program wherever it is started: from the root, from
+// its own folder, and from a folder whose font.ttf is another font.
+TEST_F(Game, LoadsTheFontBesideItsProgramFromAnyFolder) {
+    if (!OWN_FONT_FOLDER) {
+        GTEST_SKIP() << "this game reads the font of the folder it is started in";
+    }
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", directory / "font.ttf");
+    int ownFontLit = -1;
+    for (const fs::path& folder : {*OWN_FONT_FOLDER, fs::path("/"), directory}) {
+        SCOPED_TRACE("started in " + folder.string());
+        const Screen screen = start(Font::DejaVu, folder);
+        ASSERT_FALSE(window->id.empty());
+        const int lit = screen.lit(INSTRUCTION_AREA);
+        EXPECT_GT(lit, 200);
+        if (ownFontLit < 0) {
+            ownFontLit = lit;
+        }
+        EXPECT_EQ(lit, ownFontLit) << "the instruction text differs from its own font's";
         window->keyDown("Escape");
         EXPECT_EQ(exitStatus(), 0);
         window->keyUp("Escape");
