@@ -24,5 +24,5 @@ check_version(data/org.vorango.vorango.metainfo.xml "<release version=\"([^\"]*)
 check_version(data/vorango.6 "^\\.TH .*\"Vorango ([^\"]*)\"")
 foreach(file README.md docs/building.md docs/packaging.md)
   check_version(${file}
-    "vorango[-_]([0-9][^_]*)(_amd64\\.deb|_arm64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip|-linux-x86_64\\.tar\\.gz|-web\\.zip)")
+    "vorango[-_]([0-9][^_-]*)(_amd64\\.deb|_arm64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip|-linux-x86_64\\.tar\\.gz|-linux-aarch64\\.tar\\.gz|-web\\.zip)")
 endforeach()
