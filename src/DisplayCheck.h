@@ -23,5 +23,6 @@ public:
     unsigned bitsPerPixel = 32;
 
 private:
-    Display* display = nullptr;
+    // Unused by the builds without X11.
+    [[maybe_unused]] Display* display = nullptr;
 };
