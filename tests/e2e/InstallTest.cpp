@@ -75,3 +75,15 @@ TEST(Install, ScriptsWithoutAptSayWhatToInstall) {
             << script << ": " << said;
     }
 }
+
+// A script given an option it does not know does nothing but print its usage and exit 2.
+TEST(Install, ScriptsRefuseAnUnknownOptionWithTheirUsage) {
+    for (const char* script : {"binfmt", "deps", "install-check", "matrix", "pack-zip", "package",
+                               "package-portable", "package-web", "package-windows", "play",
+                               "release", "screenshot", "static-libs", "test"}) {
+        const std::string said =
+            run(std::string(SOURCE_DIR "/scripts/") + script + " --bogus 2>&1; echo status $?");
+        EXPECT_EQ(said.rfind("usage: scripts/", 0), 0u) << script << ": " << said;
+        EXPECT_NE(said.find("\nstatus 2\n"), std::string::npos) << script << ": " << said;
+    }
+}
