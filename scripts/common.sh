@@ -1,0 +1,23 @@
+# What several scripts need, worked out here once; sourced by them from the repository's root.
+
+# The game's version: project()'s in CMakeLists.txt, which CMake knows as PROJECT_VERSION.
+vorango_version() {
+    sed -n 's/^project(Vorango VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
+}
+
+# Every file of an archive is dated by the newest changelog entry, as Debian's tools do, unless
+# SOURCE_DATE_EPOCH says otherwise; exported for CPack and the packers.
+vorango_epoch() {
+    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l data/debian/changelog -S Timestamp)}
+    export SOURCE_DATE_EPOCH
+}
+
+# The Debian mirror that this machine's apt uses; empty where it has none.
+vorango_mirror() {
+    apt-get indextargets --format '$(REPO_URI)' 2>/dev/null | grep -m 1 '/debian/$'
+}
+
+# Where the static libraries and the portable game's Debian 11 root are kept between runs.
+vorango_cache=${VORANGO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vorango}
+# Where scripts/matrix keeps its base roots and the test roots that passed.
+vorango_roots=${VORANGO_ROOTS:-/var/cache/vorango-roots}
