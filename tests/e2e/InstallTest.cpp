@@ -78,7 +78,7 @@ TEST(Install, ScriptsWithoutAptSayWhatToInstall) {
 
 // A script given an option it does not know does nothing but print its usage and exit 2.
 TEST(Install, ScriptsRefuseAnUnknownOptionWithTheirUsage) {
-    for (const char* script : {"binfmt", "deps", "install-check", "matrix", "pack-zip", "package",
+    for (const char* script : {"binfmt", "deps", "install-check", "matrix", "pack", "package",
                                "package-portable", "package-web", "package-windows", "play",
                                "release", "screenshot", "static-libs", "test"}) {
         const std::string said =
