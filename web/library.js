@@ -1,5 +1,6 @@
 // The browser's side of the web layer: one WebGL canvas drawn as SFML draws, the keys, the
-// fonts the page has loaded and the texts, which the browser draws into textures.
+// fonts the page has loaded and the texts, which the browser draws into textures. Fingers reach
+// the game as keys too: an on-screen arrow held is its key held, and a swipe is an arrow's tap.
 mergeInto(LibraryManager.library, {
   $vorango: {
     canvas: null,
@@ -9,9 +10,18 @@ mergeInto(LibraryManager.library, {
     buffer: null,
     // Device pixels to one of the game's pixels: 2 on a display of double density.
     scale: 1,
+    size: [800, 600],
     view: [400, 300, 800, 600],
     events: [],
+    // The keys held on the keyboard, and each finger or button pressed with what it does.
     held: {},
+    fingers: {},
+    // How far a finger moves, in CSS px, before it makes a tap: a thumb's short flick.
+    swipeDistance: 24,
+    // What the frame in progress has drawn, and the last frame shown, drawn again after a
+    // relayout has cleared the canvas.
+    frame: [],
+    shown: [],
     textures: [null],
     // The frame counts and times that the tests and benchmarks read.
     stats: {frames: 0, firstFrame: 0, busy: 0, woken: 0, ended: false},
@@ -75,20 +85,120 @@ mergeInto(LibraryManager.library, {
     },
     batch: [],
     flush: function() {
-      var gl = vorango.gl, batch = vorango.batch;
-      if (!gl || batch.length === 0) return;
+      var batch = vorango.batch;
+      if (!vorango.gl || batch.length === 0) return;
+      var points = new Float32Array(batch);
+      batch.length = 0;
+      vorango.frame.push([vorango.drawShapes, points]);
+      vorango.drawShapes(points);
+    },
+    clear: function(r, g, b, a) {
+      var gl = vorango.gl;
+      gl.clearColor(r / 255, g / 255, b / 255, a / 255);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+    },
+    drawShapes: function(points) {
+      var gl = vorango.gl;
       vorango.project(vorango.shapes);
       gl.bindBuffer(gl.ARRAY_BUFFER, vorango.buffer);
-      gl.bufferData(gl.ARRAY_BUFFER, new Float32Array(batch), gl.STREAM_DRAW);
+      gl.bufferData(gl.ARRAY_BUFFER, points, gl.STREAM_DRAW);
       gl.enableVertexAttribArray(1);
       gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 24, 0);
       gl.vertexAttribPointer(1, 4, gl.FLOAT, false, 24, 8);
-      gl.drawArrays(gl.TRIANGLES, 0, batch.length / 6);
+      gl.drawArrays(gl.TRIANGLES, 0, points.length / 6);
       gl.disableVertexAttribArray(1);
-      batch.length = 0;
+    },
+    drawText: function(text, x, y, r, g, b, a) {
+      var gl = vorango.gl;
+      if (text.gone) return;
+      if (!text.texture) vorango.rasterize(text);
+      var program = vorango.texts;
+      vorango.project(program);
+      gl.uniform4f(gl.getUniformLocation(program, 'place'), x, y, text.width, text.height);
+      gl.uniform4f(gl.getUniformLocation(program, 'color'), r / 255, g / 255, b / 255, a / 255);
+      gl.bindTexture(gl.TEXTURE_2D, text.texture);
+      gl.bindBuffer(gl.ARRAY_BUFFER, vorango.corners);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    },
+    // The largest 4:3 that fits the canvas's room, in whole device pixels, so that the browser
+    // never resamples the picture; the texts are drawn again for a new scale.
+    fit: function() {
+      var canvas = vorango.canvas, gl = vorango.gl;
+      var room = canvas.parentNode.getBoundingClientRect();
+      var ratio = window.devicePixelRatio || 1, size = vorango.size;
+      var width = Math.floor(Math.min(room.width * ratio, room.height * ratio * size[0] / size[1]));
+      var height = Math.min(Math.floor(room.height * ratio), Math.round(width * size[1] / size[0]));
+      if (width < 1 || height < 1) return;
+      canvas.style.width = width / ratio + 'px';
+      canvas.style.height = height / ratio + 'px';
+      canvas.style.left = Math.floor((room.width * ratio - width) / 2) / ratio + 'px';
+      canvas.style.top = Math.floor((room.height * ratio - height) / 2) / ratio + 'px';
+      if (canvas.width === width && canvas.height === height) return;
+      canvas.width = width;
+      canvas.height = height;
+      gl.viewport(0, 0, width, height);
+      if (vorango.scale !== width / size[0]) {
+        vorango.scale = width / size[0];
+        vorango.textures.forEach(function(text) {
+          if (text && text.texture) {
+            gl.deleteTexture(text.texture);
+            text.texture = null;
+          }
+        });
+      }
+      vorango.shown.forEach(function(step) { step[0].apply(null, step.slice(1)); });
     },
     push: function(type, key) {
       if (!vorango.stats.ended) vorango.events.push([type, key]);
+    },
+    // A key counts as held while the keyboard or a finger holds it.
+    isHeld: function(code) {
+      if (vorango.held[code]) return true;
+      for (var id in vorango.fingers) {
+        if (vorango.fingers[id].code === code) return true;
+      }
+      return false;
+    },
+    // A finger's arrow changes: the old one is let go, the new one pressed.
+    hold: function(finger, code) {
+      var old = finger.code;
+      if (old === code) return;
+      finger.code = code;
+      if (old !== undefined) vorango.push(6, old);
+      if (code !== undefined) vorango.push(5, code);
+      vorango.showHeld();
+    },
+    showHeld: function() {
+      document.querySelectorAll('#arrows button').forEach(function(button) {
+        button.classList.toggle('held', vorango.isHeld(vorango.keys[button.dataset.key]));
+      });
+    },
+    arrowAt: function(x, y) {
+      var element = document.elementFromPoint(x, y);
+      var button = element && element.closest('#arrows button');
+      return button ? vorango.keys[button.dataset.key] : undefined;
+    },
+    // A finger that has come far enough from where it was taps the arrow of its way, once for
+    // each way it takes.
+    swipe: function(finger, x, y) {
+      var dx = x - finger.x, dy = y - finger.y;
+      if (finger.pinch || Math.max(Math.abs(dx), Math.abs(dy)) < vorango.swipeDistance) return;
+      var code = Math.abs(dx) > Math.abs(dy) ? (dx > 0 ? 72 : 71) : (dy > 0 ? 74 : 73);
+      finger.x = x;
+      finger.y = y;
+      if (code === finger.last) return;
+      finger.last = code;
+      vorango.push(5, code);
+      vorango.push(6, code);
+    },
+    // Keys and fingers let go in another window, or while the page was hidden, would read as
+    // held for ever.
+    letGo: function() {
+      vorango.held = {};
+      vorango.fingers = {};
+      vorango.showHeld();
+      vorango.push(2, -1);
     },
     listen: function() {
       // A key press or release: SFML's KeyPressed (5) or KeyReleased (6).
@@ -104,13 +214,67 @@ mergeInto(LibraryManager.library, {
       };
       window.addEventListener('keydown', key(5, true));
       window.addEventListener('keyup', key(6, false));
-      // Keys let go in another window would read as held for ever.
-      window.addEventListener('blur', function() {
-        vorango.held = {};
-        vorango.push(2, -1);
+      window.addEventListener('blur', vorango.letGo);
+      document.addEventListener('visibilitychange', function() {
+        if (document.hidden) vorango.letGo();
       });
       window.addEventListener('focus', function() { vorango.push(3, -1); });
       vorango.canvas.addEventListener('mousemove', function() { vorango.push(11, -1); });
+      vorango.listenToFingers();
+      new ResizeObserver(vorango.fit).observe(vorango.canvas.parentNode);
+      window.addEventListener('resize', vorango.fit);
+    },
+    // A touch on an arrow holds it, and a finger that slides onto another arrow holds that one
+    // instead; a finger elsewhere swipes. Two fingers off the arrows pinch, and steer nothing.
+    listenToFingers: function() {
+      document.addEventListener('pointerdown', function(event) {
+        if (event.pointerType !== 'mouse') document.body.classList.add('touched');
+        // A touch pointer stays with the element it touched first; the arrows are hit-tested.
+        if (event.target.hasPointerCapture && event.target.hasPointerCapture(event.pointerId)) {
+          event.target.releasePointerCapture(event.pointerId);
+        }
+        var code = vorango.arrowAt(event.clientX, event.clientY);
+        var finger = {x: event.clientX, y: event.clientY, onArrows: code !== undefined};
+        if (!finger.onArrows) {
+          for (var id in vorango.fingers) {
+            if (!vorango.fingers[id].onArrows) finger.pinch = vorango.fingers[id].pinch = true;
+          }
+        }
+        vorango.fingers[event.pointerId] = finger;
+        if (finger.onArrows) {
+          // No focus for the button, and no click: the arrow is held from its touch.
+          event.preventDefault();
+          vorango.hold(finger, code);
+        }
+        // A touch in a host's frame gives the game the keys, as a click does.
+        window.focus();
+        vorango.canvas.focus({preventScroll: true});
+      });
+      document.addEventListener('pointermove', function(event) {
+        var finger = vorango.fingers[event.pointerId];
+        if (!finger) return;
+        if (finger.onArrows) vorango.hold(finger, vorango.arrowAt(event.clientX, event.clientY));
+        else vorango.swipe(finger, event.clientX, event.clientY);
+      });
+      var lift = function(event) {
+        var finger = vorango.fingers[event.pointerId];
+        if (!finger) return;
+        // A quick swipe may reach the page as a touch and a lift alone.
+        if (event.type === 'pointerup' && !finger.onArrows) {
+          vorango.swipe(finger, event.clientX, event.clientY);
+        }
+        vorango.hold(finger, undefined);
+        delete vorango.fingers[event.pointerId];
+      };
+      document.addEventListener('pointerup', lift);
+      document.addEventListener('pointercancel', lift);
+      // No menu, callout, selection, page scroll or zoom under a finger.
+      var prevent = function(event) { event.preventDefault(); };
+      document.addEventListener('contextmenu', prevent);
+      document.addEventListener('selectstart', prevent);
+      document.addEventListener('touchmove', prevent, {passive: false});
+      document.addEventListener('gesturestart', prevent);
+      document.addEventListener('dblclick', prevent);
     }
   },
 
@@ -118,9 +282,7 @@ mergeInto(LibraryManager.library, {
   vorangoOpenCanvas: function(title, width, height) {
     var canvas = document.getElementById('game');
     document.title = vorango.string(title);
-    vorango.scale = window.devicePixelRatio || 1;
-    canvas.width = Math.round(width * vorango.scale);
-    canvas.height = Math.round(height * vorango.scale);
+    vorango.size = [width, height];
     // No smoothing of edges: triangles light the pixels whose centers they cover, as SFML's do.
     var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false,
                                          stencil: false});
@@ -152,6 +314,7 @@ mergeInto(LibraryManager.library, {
     gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
     vorango.view = [width / 2, height / 2, width, height];
+    vorango.fit();
     vorango.listen();
     canvas.focus({preventScroll: true});
     window.focus();
@@ -174,11 +337,10 @@ mergeInto(LibraryManager.library, {
 
   vorangoClear__deps: ['$vorango'],
   vorangoClear: function(r, g, b, a) {
-    var gl = vorango.gl;
-    if (!gl) return;
+    if (!vorango.gl) return;
     vorango.batch.length = 0;
-    gl.clearColor(r / 255, g / 255, b / 255, a / 255);
-    gl.clear(gl.COLOR_BUFFER_BIT);
+    vorango.frame = [[vorango.clear, r, g, b, a]];
+    vorango.clear(r, g, b, a);
   },
 
   // A fan's or a strip's triangles, each with its color, wait in the batch: the same triangles
@@ -206,12 +368,14 @@ mergeInto(LibraryManager.library, {
 
   vorangoKeyHeld__deps: ['$vorango'],
   vorangoKeyHeld: function(key) {
-    return vorango.held[key] ? 1 : 0;
+    return vorango.isHeld(key) ? 1 : 0;
   },
 
   vorangoFrameShown__deps: ['$vorango'],
   vorangoFrameShown: function() {
     vorango.flush();
+    vorango.shown = vorango.frame;
+    vorango.frame = [];
     var stats = vorango.stats;
     if (stats.frames++ === 0) {
       stats.firstFrame = performance.now();
@@ -254,18 +418,11 @@ mergeInto(LibraryManager.library, {
 
   vorangoTextDraw__deps: ['$vorango'],
   vorangoTextDraw: function(id, x, y, r, g, b, a) {
-    var gl = vorango.gl, text = vorango.textures[id];
-    if (!gl || !text) return;
+    var text = vorango.textures[id];
+    if (!vorango.gl || !text) return;
     vorango.flush();
-    if (!text.texture) vorango.rasterize(text);
-    var program = vorango.texts;
-    vorango.project(program);
-    gl.uniform4f(gl.getUniformLocation(program, 'place'), x, y, text.width, text.height);
-    gl.uniform4f(gl.getUniformLocation(program, 'color'), r / 255, g / 255, b / 255, a / 255);
-    gl.bindTexture(gl.TEXTURE_2D, text.texture);
-    gl.bindBuffer(gl.ARRAY_BUFFER, vorango.corners);
-    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
-    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    vorango.frame.push([vorango.drawText, text, x, y, r, g, b, a]);
+    vorango.drawText(text, x, y, r, g, b, a);
   },
 
   vorangoTextDestroy__deps: ['$vorango'],
@@ -273,6 +430,7 @@ mergeInto(LibraryManager.library, {
     var text = vorango.textures[id];
     if (id <= 0 || !text) return;
     if (text.texture) vorango.gl.deleteTexture(text.texture);
+    text.gone = true;
     vorango.textures[id] = null;
   }
 });

@@ -56,7 +56,8 @@ class Server:
 
 
 class Browser:
-    """A headless Chromium with a profile of its own, that resolves no host but 127.0.0.1."""
+    """A headless Chromium with a profile of its own, that resolves no host but 127.0.0.1 and
+    localhost, the tests' host page on another site."""
 
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="vorango-browser-")
@@ -66,7 +67,7 @@ class Browser:
         arguments = ["--headless=new", "--enable-unsafe-swiftshader", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--hide-scrollbars", "--disable-gpu",
-                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost",
                      "--user-data-dir=" + os.path.join(self.folder, "profile")]
         # Chromium's sandbox will not start as root; players are not root.
         if os.geteuid() == 0:

@@ -1,0 +1,16 @@
+# Writes the service worker that keeps the page's files: run by the build, with TEMPLATE, OUTPUT,
+# VERSION, and FILES and NAMES, the files and the names they have in the zip, separated by "|".
+string(REPLACE "|" ";" files "${FILES}")
+string(REPLACE "|" ";" names "${NAMES}")
+set(hashes "")
+set(quoted "'./'")
+foreach(file name IN ZIP_LISTS files names)
+  file(SHA256 "${file}" hash)
+  string(APPEND hashes "${hash}  ${name}\n")
+  string(APPEND quoted ", '${name}'")
+endforeach()
+string(SHA256 PAGE_HASH "${hashes}")
+string(SUBSTRING "${PAGE_HASH}" 0 16 PAGE_HASH)
+set(PROJECT_VERSION "${VERSION}")
+set(PAGE_FILES "${quoted}")
+configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
