@@ -121,25 +121,37 @@ mergeInto(LibraryManager.library, {
       gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
       gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
     },
-    // The largest 4:3 that fits the canvas's room, in whole device pixels, so that the browser
-    // never resamples the picture; the texts are drawn again for a new scale.
+    // The largest 4:3 that fits the canvas's room. Its size and place are whole device pixels
+    // that are whole layout units too (1/64 CSS px), a step of `grain` device pixels: placed
+    // between them, the picture would be resampled and its edges blended.
     fit: function() {
-      var canvas = vorango.canvas, gl = vorango.gl;
+      var canvas = vorango.canvas, size = vorango.size;
       var room = canvas.parentNode.getBoundingClientRect();
-      var ratio = window.devicePixelRatio || 1, size = vorango.size;
-      var width = Math.floor(Math.min(room.width * ratio, room.height * ratio * size[0] / size[1]));
-      var height = Math.min(Math.floor(room.height * ratio), Math.round(width * size[1] / size[0]));
+      var ratio = window.devicePixelRatio || 1, grain = 1;
+      while (grain < 64 && Math.abs(grain * 64 / ratio - Math.round(grain * 64 / ratio)) > 1e-6) {
+        ++grain;
+      }
+      var steps = function(pixels) { return Math.floor(pixels / grain) * grain; };
+      var width = steps(Math.min(room.width * ratio, room.height * ratio * size[0] / size[1]));
+      var height = Math.min(steps(room.height * ratio),
+                            Math.round(width * size[1] / size[0] / grain) * grain);
       if (width < 1 || height < 1) return;
       canvas.style.width = width / ratio + 'px';
       canvas.style.height = height / ratio + 'px';
-      canvas.style.left = Math.floor((room.width * ratio - width) / 2) / ratio + 'px';
-      canvas.style.top = Math.floor((room.height * ratio - height) / 2) / ratio + 'px';
+      canvas.style.left = steps((room.width * ratio - width) / 2) / ratio + 'px';
+      canvas.style.top = steps((room.height * ratio - height) / 2) / ratio + 'px';
+      vorango.resize(width, height);
+    },
+    // The drawing buffer is as many pixels as the canvas covers on the screen; the texts are
+    // drawn again for a new scale, then the last frame.
+    resize: function(width, height) {
+      var canvas = vorango.canvas, gl = vorango.gl;
       if (canvas.width === width && canvas.height === height) return;
       canvas.width = width;
       canvas.height = height;
       gl.viewport(0, 0, width, height);
-      if (vorango.scale !== width / size[0]) {
-        vorango.scale = width / size[0];
+      if (vorango.scale !== width / vorango.size[0]) {
+        vorango.scale = width / vorango.size[0];
         vorango.textures.forEach(function(text) {
           if (text && text.texture) {
             gl.deleteTexture(text.texture);
@@ -222,6 +234,7 @@ mergeInto(LibraryManager.library, {
       vorango.canvas.addEventListener('mousemove', function() { vorango.push(11, -1); });
       vorango.listenToFingers();
       new ResizeObserver(vorango.fit).observe(vorango.canvas.parentNode);
+      // A new density, as when the page is zoomed, resizes the window.
       window.addEventListener('resize', vorango.fit);
     },
     // A touch on an arrow holds it, and a finger that slides onto another arrow holds that one

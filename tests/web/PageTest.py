@@ -53,7 +53,12 @@ class Page(unittest.TestCase):
         shutil.rmtree(cls.folder)
 
     def setUp(self):
+        # A case leaves the browser as it found it: a desktop's viewport with no touch, the
+        # top-level page in the driver's hands.
+        self.driver.switch_to.default_content()
+        self.offset = (0, 0)
         self.browser.viewport(800, 600)
+        self.addCleanup(self.browser.viewport, 800, 600)
 
     # The page and what it shows.
 
@@ -91,14 +96,39 @@ class Page(unittest.TestCase):
             return ""
 
     def look(self):
+        """The screenshot, read where the canvas lies: in a host's frame, `offset` is the
+        frame's place in the host page, in CSS px."""
         try:
             canvas = self.driver.execute_script(
                 "var r = document.getElementById('game').getBoundingClientRect(),"
-                " s = window.devicePixelRatio;"
-                "return [r.left * s, r.top * s, r.width * s, r.height * s].map(Math.round);")
+                " s = window.devicePixelRatio, o = arguments[0];"
+                "return [(o[0] + r.left) * s, (o[1] + r.top) * s, r.width * s, r.height * s]"
+                ".map(Math.round);", self.offset)
             return Screen(self.driver.get_screenshot_as_png(), canvas)
         except WebDriverException as error:
             self.browser_gone(error)
+
+    def script(self, source, *arguments):
+        try:
+            return self.driver.execute_script(source, *arguments)
+        except WebDriverException as error:
+            self.browser_gone(error)
+
+    def rect(self, selector):
+        """An element's box in CSS px: left, top, width, height."""
+        return self.script("var r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                           "return [r.left, r.top, r.width, r.height];", selector)
+
+    def frames_go_by(self, count=3):
+        """Waits until the game has shown `count` frames more, so that an event sent before
+        has been handled."""
+        frames = self.stats()["frames"]
+        self.assertTrue(eventually(lambda: self.stats()["frames"] >= frames + count, 10),
+                        "the game shows no more frames")
+
+    @staticmethod
+    def board(screen):
+        return screen.snake(), screen.fruits()
 
     def tap(self, key, hold=0.0):
         actions = ActionChains(self.driver).key_down(KEYS[key])
@@ -163,9 +193,20 @@ class Page(unittest.TestCase):
                 self.assertEqual(screen.lit(area), 0, f"text in the {name} area")
 
     def expect_panel(self, screen):
-        self.assertEqual(screen.count(WHITE, (600, 0, 6, 600)), 6 * 600)
-        self.assertEqual(screen.count(BLACK, (606, 0, 1, 600)), 600)
-        self.assertEqual(screen.count(WHITE, (634, 258, 134, 84)), 134 * 84 - 130 * 80)
+        """The white line, the box and its three marks: pixel for pixel at the desktop's size,
+        and drawn to scale at any other, where the box's frame is as many device pixels as it
+        covers to within its edges."""
+        if (screen.width, screen.height) == (800, 600):
+            self.assertEqual(screen.count(WHITE, (600, 0, 6, 600)), 6 * 600)
+            self.assertEqual(screen.count(BLACK, (606, 0, 1, 600)), 600)
+            self.assertEqual(screen.count(WHITE, (634, 258, 134, 84)), 134 * 84 - 130 * 80)
+        else:
+            line = (600, 0, 6, 600)
+            self.assertEqual(screen.count(WHITE, line), len(screen.device_pixels(line)))
+            scale = screen.width / 800
+            frame = (134 * 84 - 130 * 80) * scale * scale
+            self.assertAlmostEqual(screen.count(WHITE, (634, 258, 134, 84)), frame,
+                                   delta=4 * (134 + 84) * scale)
         marks = screen.marks()
         self.assertEqual(len(set(marks)), 3, marks)
         self.assertTrue(all(mark in FRUIT_COLORS for mark in marks), marks)
@@ -277,12 +318,14 @@ class Play(Page):
         for wanted in (True, False):
             with self.subTest(wanted=wanted):
                 def first_on_a_line(screen):
-                    # The first fruit that the snake meets along row 0 or column 0.
+                    # The first fruit that the snake meets along row 0 or column 0, half way
+                    # at most: the grown snake then goes on for over a second before the wall,
+                    # which a screenshot on a slow machine still sees.
                     for row in (True, False):
                         on_line = [(cells[0][0 if row else 1], color)
                                    for color, cells in zip(FRUIT_COLORS, screen.fruits())
                                    if cells[0][1 if row else 0] == 0]
-                        if on_line:
+                        if on_line and min(on_line)[0] <= 15:
                             return row, min(on_line)[1]
                     return None
 
@@ -328,6 +371,30 @@ class Play(Page):
         self.assertEqual(self.stats()["frames"], frames)
         self.assertEqual(self.look().snake(), before)
 
+    def test_after_the_end_a_relayout_keeps_the_last_picture_and_the_line_below_it(self):
+        self.open()
+        row = self.line_is_free(self.look(), True)
+        self.start_where(lambda s: self.line_is_free(s, row))
+        self.tap("Right" if row else "Down")
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1))
+        self.tap("Escape")
+        self.assertTrue(eventually(lambda: self.stats()["ended"]))
+        screen = self.look()
+        last = self.board(screen)
+        for width, height in ((640, 400), (1024, 768)):
+            with self.subTest(viewport=f"{width}x{height}"):
+                before = screen.width
+                self.browser.viewport(width, height)
+                screen = eventually(lambda: (lambda s: s if s.width != before and
+                                             self.board(s) == last else None)(self.look()))
+                self.assertIsNotNone(screen, "the last picture is gone")
+                self.expect_panel(screen)
+                status = self.rect("#status")
+                self.assertGreaterEqual(status[1], screen.top + screen.height - 1)
+                self.assertLessEqual(status[1] + status[3], height)
+                self.assertIn("Recarregue", self.script(
+                    "return document.getElementById('status').textContent"))
+
     def test_arrow_keys_never_scroll_the_page(self):
         self.browser.viewport(640, 400)
         self.open()
@@ -363,6 +430,19 @@ class Display(Page):
                 self.assertEqual(screen.pixel(603, 599), WHITE)
                 self.assertEqual(screen.pixel(10, 10), GREEN)
                 self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 20)
+
+    def test_a_large_viewport_is_filled_by_the_largest_4_3_drawn_at_its_size(self):
+        self.browser.viewport(1920, 1080)
+        screen = self.start_with_all_fruits_visible()
+        self.assertEqual([screen.left, screen.top, screen.width, screen.height],
+                         [240, 0, 1440, 1080])
+        self.assertEqual(self.script(
+            "var c = document.getElementById('game'); return [c.width, c.height]"), [1440, 1080])
+        # Drawn at 1.8 times, not enlarged by the browser: no blended pixel on the board.
+        self.assertLessEqual(screen.colors((0, 0, 600, 600)), {BLACK, *FRUIT_COLORS})
+        self.assertEqual(screen.count(GREEN, (0, 0, 20, 20)), 36 * 36)
+        self.expect_panel(screen)
+        self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 60)
 
     def test_a_double_density_display_gets_a_picture_of_twice_the_pixels(self):
         self.browser.viewport(800, 600, scale=2)

@@ -89,9 +89,22 @@ class Browser:
         except OSError:
             return ""
 
-    def viewport(self, width, height, scale=1):
+    def viewport(self, width, height, scale=1, mobile=False):
+        """The viewport's size in CSS px; a mobile one is a phone's or a tablet's, with touch,
+        turned the way its sides say."""
+        orientation = "portraitPrimary" if height >= width else "landscapePrimary"
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
+            "screenOrientation": {"type": orientation, "angle": 0 if height >= width else 90}})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+            "enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
+
+    def touch(self, kind, *points):
+        """A touch event: kind is start, move, end or cancel; points are (x, y) in CSS px of
+        the viewport, one for each finger still down."""
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touch" + kind.capitalize(),
+            "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
 
     def close(self):
         try:

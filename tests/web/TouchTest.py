@@ -1,0 +1,297 @@
+"""The page on phones and tablets: headless Chromium emulates their viewports and touch, and the
+cases steer the snake with swipes and with the on-screen arrows."""
+
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from browser import eventually
+from PageTest import Page
+from screen import BLACK, FRUIT_COLORS, TEXT_AREAS, WHITE
+
+PHONE = (390, 844, 3)
+ARROWS = {"Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight"}
+
+
+class Touch(Page):
+    def setUp(self):
+        super().setUp()
+        self.browser.viewport(*PHONE, mobile=True)
+
+    def touch(self, kind, *points):
+        try:
+            self.browser.touch(kind, *points)
+        except Exception as error:  # a driver that no longer answers
+            self.fail(f"the touch was not sent: {error}\n{self.browser.said()}")
+
+    def point(self, x, y):
+        """Where the game's point (x, y) lies in the viewport, in CSS px."""
+        left, top, width, height = self.rect("#game")
+        return left + x * width / 800, top + y * height / 600
+
+    def arrow(self, key):
+        left, top, width, height = self.rect(f"[data-key={ARROWS[key]}]")
+        return left + width / 2, top + height / 2
+
+    def swipe(self, dx, dy, moves=1):
+        x, y = self.point(300, 300)
+        self.touch("start", (x, y))
+        for i in range(1, moves + 1):
+            self.touch("move", (x + dx * i / moves, y + dy * i / moves))
+        self.touch("end")
+
+    def press(self, key):
+        """A finger's tap of an on-screen arrow."""
+        self.touch("start", self.arrow(key))
+        self.touch("end")
+
+    def reset(self, before):
+        """Waits for the game to start again: the snake stands on (0, 0) among new fruits."""
+        screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
+                                     s.fruits() != before.fruits() else None)(self.look()), 15)
+        self.assertIsNotNone(screen, "the game did not start again")
+        return screen
+
+    def back_to_the_start(self):
+        """Left, into the wall."""
+        before = self.look()
+        self.tap("Left")
+        self.reset(before)
+
+    def stands_still(self, screen):
+        """An event that presses no arrow (Shift) makes the standing snake read the held keys:
+        true when nothing on the board changes."""
+        ActionChains(self.driver).key_down(Keys.SHIFT).key_up(Keys.SHIFT).perform()
+        self.frames_go_by()
+        return self.board(self.look()) == self.board(screen)
+
+    def expect_going(self, row):
+        """The one-cell snake is on its way along row 0 or column 0."""
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2),
+                        "the snake does not go " + ("right" if row else "down"))
+
+    # Layout.
+
+    def test_the_arrows_lie_below_an_upright_picture_beside_a_lying_one_and_the_game_goes_on(self):
+        self.open()
+        self.script("window.unreloaded = true")
+        for width, height, scale in (PHONE, (844, 390, 3), (1024, 768, 2), (768, 1024, 2)):
+            with self.subTest(viewport=f"{width}x{height}"):
+                self.browser.viewport(width, height, scale, mobile=True)
+                canvas = eventually(lambda: (lambda r: r if r[2] * scale == self.script(
+                    "return document.getElementById('game').width") else None)(
+                    self.rect("#game")))
+                self.assertIsNotNone(canvas, "the canvas was not laid out again")
+                arrows = self.rect("#arrows")
+                self.assertGreater(arrows[2], 0, "no arrows on a touch screen")
+                if height > width:
+                    self.assertGreaterEqual(arrows[1], canvas[1] + canvas[3])
+                else:
+                    self.assertGreaterEqual(arrows[0], canvas[0] + canvas[2])
+                for box in (canvas, arrows):
+                    self.assertGreaterEqual(min(box[0], box[1]), 0)
+                    self.assertLessEqual(box[0] + box[2], width)
+                    self.assertLessEqual(box[1] + box[3], height)
+                # The largest 4:3 beside the arrows, in whole device pixels (a step of 3 at a
+                # density of 3, so that they are whole layout units too).
+                room = self.rect("#screen")
+                self.assertAlmostEqual(canvas[2] * scale,
+                                       min(room[2], room[3] * 4 / 3) * scale, delta=scale)
+                self.assertAlmostEqual(canvas[3] * 4 / 3, canvas[2], delta=1)
+                for key in ARROWS:
+                    button = self.rect(f"[data-key={ARROWS[key]}]")
+                    self.assertGreaterEqual(min(button[2], button[3]), 48, key)
+                screen = self.look()
+                self.assertLessEqual(screen.colors((0, 0, 600, 600)), {BLACK, *FRUIT_COLORS})
+                self.assertEqual(screen.pixel(603, 300), WHITE)
+                self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 20)
+                self.assertTrue(self.script("return window.unreloaded === true"))
+                self.assertEqual(self.script("return [scrollX, scrollY]"), [0, 0])
+        self.assertFalse(self.stats()["ended"])
+        frames = self.stats()["frames"]
+        self.frames_go_by()
+        self.assertGreater(self.stats()["frames"], frames)
+
+    def test_the_arrows_are_buttons_named_in_portuguese(self):
+        self.open()
+        names = self.script("return [...document.querySelectorAll('#arrows button')]"
+                            ".map(b => [b.dataset.key, b.getAttribute('aria-label')])")
+        self.assertEqual(dict(names), {"ArrowUp": "Para cima", "ArrowDown": "Para baixo",
+                                       "ArrowLeft": "Para a esquerda",
+                                       "ArrowRight": "Para a direita"})
+
+    def test_a_desktop_shows_no_arrows_until_it_is_touched(self):
+        self.browser.viewport(1024, 768)
+        self.open()
+        self.assertEqual(self.rect("#arrows")[2], 0)
+        self.assertEqual(self.rect("#game")[2], 1024)
+        self.browser.viewport(1024, 768, mobile=True)
+        self.touch("start", self.point(300, 300))
+        self.touch("end")
+        self.assertTrue(eventually(lambda: self.rect("#arrows")[2] > 0), "no arrows after a touch")
+        self.assertTrue(eventually(lambda: self.rect("#game")[2] < 1024))
+
+    # Swipes.
+
+    def test_a_swipe_steers_the_snake_its_way(self):
+        self.open()
+        for way, (dx, dy), moves in (("Down", (0, 60), 1), ("Right", (60, 0), 1),
+                                     ("Down", (4, 30), 3), ("Up", (0, -60), 1),
+                                     ("Left", (-60, 0), 1)):
+            with self.subTest(way=way, moves=moves):
+                row = way == "Right"
+                screen = self.start_where(lambda s: self.line_is_free(s, row))
+                self.swipe(dx, dy, moves)
+                if way in ("Down", "Right"):
+                    self.expect_going(row)
+                    self.back_to_the_start()
+                else:
+                    # From (0, 0), up and left meet the wall at once.
+                    self.reset(screen)
+
+    def test_a_finger_that_turns_makes_another_tap(self):
+        self.open()
+        self.start_where(lambda s: self.line_is_free(s, False))
+        x, y = self.point(300, 300)
+        self.touch("start", (x, y))
+        self.touch("move", (x, y + 40))
+        self.expect_going(False)
+        self.touch("move", (x + 40, y + 40))
+        self.touch("end")
+        self.assertTrue(eventually(lambda: (lambda s: len(s) == 1 and s[0][0] >= 2 and
+                                            s[0][1] >= 1)(self.look().snake())),
+                        "the snake did not turn right")
+
+    def test_a_short_move_or_two_fingers_steer_nothing(self):
+        self.open()
+        screen = self.start_where(lambda s: True)
+        self.swipe(0, 10)
+        x, y = self.point(300, 300)
+        self.touch("start", (x - 30, y), (x + 30, y))
+        for step in range(1, 5):
+            self.touch("move", (x - 30 - 20 * step, y), (x + 30 + 20 * step, y))
+        self.touch("end")
+        self.frames_go_by()
+        self.assertEqual(self.board(self.look()), self.board(screen))
+
+    # The arrows.
+
+    def test_each_arrow_steers_the_snake_its_way(self):
+        self.open()
+        for key in ("Down", "Right", "Up", "Left"):
+            with self.subTest(key):
+                row = key == "Right"
+                screen = self.start_where(lambda s: self.line_is_free(s, row))
+                self.press(key)
+                if key in ("Down", "Right"):
+                    self.expect_going(row)
+                    self.back_to_the_start()
+                else:
+                    self.reset(screen)
+
+    def test_a_finger_held_on_an_arrow_holds_its_key_until_it_lets_go(self):
+        self.open()
+        for release in ("end", "cancel", "hidden page"):
+            with self.subTest(release=release):
+                screen = self.start_where(lambda s: True)
+                self.touch("start", self.arrow("Down"))
+                # Down held takes the snake to the wall, or to a fruit: the game starts again
+                # with Down still held, and the next event reads it.
+                screen = self.reset(screen)
+                self.assertFalse(self.stands_still(screen), "the held arrow was not read")
+                screen = self.reset(screen)
+                if release == "hidden page":
+                    self.driver.switch_to.new_window("tab")
+                    self.driver.close()
+                    self.driver.switch_to.window(self.driver.window_handles[0])
+                self.touch("end" if release == "end" else "cancel")
+                self.assertTrue(self.stands_still(screen), "the arrow is still held")
+
+    def test_two_arrows_held_resolve_as_two_held_keys(self):
+        self.open()
+        # The first arrow sets the snake going; with the second held too, the winner goes on.
+        for first, second, winner in (("Right", "Down", "Right"), ("Down", "Up", "Down"),
+                                      ("Right", "Left", "Left")):
+            with self.subTest(held=f"{first} and {second}"):
+                screen = self.start_where(lambda s: self.line_is_free(s, True) and
+                                          self.line_is_free(s, False))
+                self.touch("start", self.arrow(first))
+                self.expect_going(first == "Right")
+                self.touch("start", self.arrow(first), self.arrow(second))
+                if winner == "Left":
+                    self.reset(screen)
+                else:
+                    row = winner == "Right"
+                    self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 8),
+                                    f"{winner} did not win")
+                self.touch("end")
+                self.back_to_the_start()
+
+    def test_a_finger_that_slides_onto_another_arrow_lets_the_first_go_and_holds_the_second(self):
+        self.open()
+        self.start_where(lambda s: self.line_is_free(s, True))
+        self.touch("start", self.arrow("Right"))
+        self.expect_going(True)
+        # Right held beats Down: the snake turns only if Right has been let go.
+        self.touch("move", self.arrow("Down"))
+        self.assertTrue(eventually(lambda: (lambda s: len(s) == 1 and s[0][0] >= 1 and
+                                            s[0][1] >= 2)(self.look().snake())),
+                        "the snake did not turn down")
+        self.touch("end")
+
+    def test_an_arrow_held_by_a_key_and_a_finger_is_held_until_both_let_go(self):
+        self.open()
+        for first in ("key", "finger"):
+            with self.subTest(let_go_first=first):
+                screen = self.start_where(lambda s: True)
+                keys = ActionChains(self.driver)
+                keys.key_down(Keys.ARROW_DOWN).perform()
+                self.touch("start", self.arrow("Down"))
+                if first == "key":
+                    keys.key_up(Keys.ARROW_DOWN).perform()
+                else:
+                    self.touch("end")
+                screen = self.reset(screen)
+                self.assertFalse(self.stands_still(screen), f"Down let go with the {first}")
+                screen = self.reset(screen)
+                if first == "key":
+                    self.touch("end")
+                else:
+                    keys.key_up(Keys.ARROW_DOWN).perform()
+                self.assertTrue(self.stands_still(screen), "Down is still held")
+
+    # Touches that steer nothing.
+
+    def test_a_double_tap_a_pinch_and_a_long_press_never_zoom_scroll_select_or_open_a_menu(self):
+        self.open()
+        self.script("window.menus = [];"
+                    "addEventListener('contextmenu', e => menus.push(e.defaultPrevented));")
+        x, y = self.point(300, 300)
+        for _ in range(2):
+            self.touch("start", (x, y))
+            self.touch("end")
+        self.touch("start", (x - 20, y - 20), (x + 20, y + 20))
+        for step in range(1, 6):
+            self.touch("move", (x - 20 - 15 * step, y - 20 - 15 * step),
+                       (x + 20 + 15 * step, y + 20 + 15 * step))
+        self.touch("end")
+        for where in ((x, y), self.point(700, 100), self.arrow("Up")):
+            self.touch("start", where)
+            self.frames_go_by(8)
+            self.touch("end")
+            # A long press opens the menu that a right click does.
+            ActionChains(self.driver).move_by_offset(0, 0).context_click().perform()
+        self.frames_go_by()
+        self.assertEqual(self.script(
+            "var v = visualViewport;"
+            "return [v.scale, v.offsetLeft, v.offsetTop, v.pageLeft, v.pageTop, scrollX, scrollY]"),
+            [1, 0, 0, 0, 0, 0, 0])
+        self.assertEqual(self.script("return getSelection().toString()"), "")
+        menus = self.script("return menus")
+        self.assertTrue(menus)
+        self.assertTrue(all(menus), "a menu was let open")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
