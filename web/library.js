@@ -161,6 +161,14 @@ mergeInto(LibraryManager.library, {
       }
       vorango.shown.forEach(function(step) { step[0].apply(null, step.slice(1)); });
     },
+    // A new density, as on another screen or when the page is zoomed, lays the canvas out anew.
+    watchDensity: function() {
+      matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener(
+          'change', function() {
+            vorango.fit();
+            vorango.watchDensity();
+          }, {once: true});
+    },
     push: function(type, key) {
       if (!vorango.stats.ended) vorango.events.push([type, key]);
     },
@@ -234,8 +242,7 @@ mergeInto(LibraryManager.library, {
       vorango.canvas.addEventListener('mousemove', function() { vorango.push(11, -1); });
       vorango.listenToFingers();
       new ResizeObserver(vorango.fit).observe(vorango.canvas.parentNode);
-      // A new density, as when the page is zoomed, resizes the window.
-      window.addEventListener('resize', vorango.fit);
+      vorango.watchDensity();
     },
     // A touch on an arrow holds it, and a finger that slides onto another arrow holds that one
     // instead; a finger elsewhere swipes. Two fingers off the arrows pinch, and steer nothing.

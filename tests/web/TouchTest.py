@@ -11,13 +11,15 @@ from PageTest import Page
 from screen import BLACK, FRUIT_COLORS, TEXT_AREAS, WHITE
 
 PHONE = (390, 844, 3)
+# The phone that the steering cases play on: its screenshots are a quarter as large.
+SMALL_PHONE = (390, 844, 1.5)
 ARROWS = {"Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight"}
 
 
 class Touch(Page):
     def setUp(self):
         super().setUp()
-        self.browser.viewport(*PHONE, mobile=True)
+        self.browser.viewport(*SMALL_PHONE, mobile=True)
 
     def touch(self, kind, *points):
         try:
@@ -74,6 +76,7 @@ class Touch(Page):
     # Layout.
 
     def test_the_arrows_lie_below_an_upright_picture_beside_a_lying_one_and_the_game_goes_on(self):
+        self.browser.viewport(*PHONE, mobile=True)
         self.open()
         self.script("window.unreloaded = true")
         for width, height, scale in (PHONE, (844, 390, 3), (1024, 768, 2), (768, 1024, 2)):
@@ -192,14 +195,14 @@ class Touch(Page):
 
     def test_a_finger_held_on_an_arrow_holds_its_key_until_it_lets_go(self):
         self.open()
+        screen = self.start_where(lambda s: True)
+        self.touch("start", self.arrow("Down"))
+        # Down held takes the snake to the wall, or to a fruit: the game starts again with Down
+        # still held, and the next event reads it.
+        screen = self.reset(screen)
+        self.assertFalse(self.stands_still(screen), "the held arrow was not read")
         for release in ("end", "cancel", "hidden page"):
             with self.subTest(release=release):
-                screen = self.start_where(lambda s: True)
-                self.touch("start", self.arrow("Down"))
-                # Down held takes the snake to the wall, or to a fruit: the game starts again
-                # with Down still held, and the next event reads it.
-                screen = self.reset(screen)
-                self.assertFalse(self.stands_still(screen), "the held arrow was not read")
                 screen = self.reset(screen)
                 if release == "hidden page":
                     self.driver.switch_to.new_window("tab")
@@ -207,6 +210,9 @@ class Touch(Page):
                     self.driver.switch_to.window(self.driver.window_handles[0])
                 self.touch("end" if release == "end" else "cancel")
                 self.assertTrue(self.stands_still(screen), "the arrow is still held")
+                self.touch("start", self.arrow("Down"))
+                self.assertFalse(self.stands_still(screen), "the arrow was not held again")
+        self.touch("end")
 
     def test_two_arrows_held_resolve_as_two_held_keys(self):
         self.open()
