@@ -67,10 +67,7 @@ class Host(Page):
         self.open_in_frame()
         self.expect_first_frame(self.look())
         self.click_the_picture()
-        row = self.line_is_free(self.look(), True)
-        self.start_where(lambda s: self.line_is_free(s, row))
-        self.tap("Right" if row else "Down")
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2))
+        self.set_off(2)
         for key in ("Down", "Up", "Right", "Left", "Down"):
             self.tap(key)
         self.assertEqual(self.host_scroll(), [0, 0])
@@ -100,10 +97,7 @@ class Host(Page):
         self.assertIsNotNone(screen, "the picture did not go back into the frame")
         self.assertFalse(self.stats()["ended"])
         self.click_the_picture()
-        row = self.line_is_free(self.look(), True)
-        self.start_where(lambda s: self.line_is_free(s, row))
-        self.tap("Right" if row else "Down")
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2))
+        self.set_off(2)
         self.tap("Escape")
         self.assertTrue(eventually(lambda: self.stats()["ended"]), "Escape did not end the game")
 
@@ -111,10 +105,7 @@ class Host(Page):
         self.open_in_frame('sandbox="allow-scripts"')
         self.assertEqual(self.script("return window.origin"), "null")
         self.click_the_picture()
-        row = self.line_is_free(self.look(), True)
-        self.start_where(lambda s: self.line_is_free(s, row))
-        self.tap("Right" if row else "Down")
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2))
+        self.set_off(2)
 
 
 class Offline(Page):
@@ -139,10 +130,7 @@ class Offline(Page):
         self.origin.close()
         screen = self.start_with_all_fruits_visible(self.url)
         self.expect_first_frame(screen)
-        row = self.line_is_free(screen, True)
-        self.start_where(lambda s: self.line_is_free(s, row))
-        self.tap("Right" if row else "Down")
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2))
+        self.set_off(2)
 
     def test_while_online_a_visit_plays_what_the_server_has_now(self):
         self.visit()

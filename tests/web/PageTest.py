@@ -153,6 +153,15 @@ class Page(unittest.TestCase):
             screen = self.look()
         return screen
 
+    def set_off(self, cells):
+        """Starts the snake along row 0 or column 0, whichever the fruits leave free, and waits
+        until it has come `cells` cells; gives whether it goes along the row."""
+        row = self.line_is_free(self.look(), True)
+        self.start_where(lambda s: self.line_is_free(s, row))
+        self.tap("Right" if row else "Down")
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= cells))
+        return row
+
     def reset_by_the_wall(self, before):
         """Sends the standing snake into the left wall, which resets the game with new fruits."""
         self.tap("Left")
@@ -244,10 +253,7 @@ class FirstFrame(Page):
             with self.subTest(copy):
                 screen = self.start_with_all_fruits_visible(self.file_url(copy))
                 self.expect_first_frame(screen, text=False)
-                row = self.line_is_free(screen, True)
-                screen = self.start_where(lambda s: self.line_is_free(s, row))
-                self.tap("Right" if row else "Down")
-                self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2))
+                self.set_off(2)
 
     def test_matches_the_desktops_picture_of_the_same_fruits_but_for_the_glyphs(self):
         if not SCENE:
@@ -352,10 +358,7 @@ class Play(Page):
 
     def test_escape_stops_the_game_and_says_so_below_the_picture(self):
         self.open()
-        row = self.line_is_free(self.look(), True)
-        self.start_where(lambda s: self.line_is_free(s, row))
-        self.tap("Right" if row else "Down")
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1))
+        self.set_off(1)
         self.tap("Escape")
         self.assertTrue(eventually(lambda: self.stats()["ended"]))
         status = self.driver.execute_script(
@@ -373,10 +376,7 @@ class Play(Page):
 
     def test_after_the_end_a_relayout_keeps_the_last_picture_and_the_line_below_it(self):
         self.open()
-        row = self.line_is_free(self.look(), True)
-        self.start_where(lambda s: self.line_is_free(s, row))
-        self.tap("Right" if row else "Down")
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1))
+        self.set_off(1)
         self.tap("Escape")
         self.assertTrue(eventually(lambda: self.stats()["ended"]))
         screen = self.look()

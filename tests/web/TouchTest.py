@@ -73,6 +73,15 @@ class Touch(Page):
         self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2),
                         "the snake does not go " + ("right" if row else "down"))
 
+    def expect_steered(self, way, screen):
+        """The standing snake of `screen` sets off Down or Right, and is sent back; from (0, 0),
+        Up and Left meet the wall at once."""
+        if way in ("Down", "Right"):
+            self.expect_going(way == "Right")
+            self.back_to_the_start()
+        else:
+            self.reset(screen)
+
     # Layout.
 
     def test_the_arrows_lie_below_an_upright_picture_beside_a_lying_one_and_the_game_goes_on(self):
@@ -146,12 +155,7 @@ class Touch(Page):
                 row = way == "Right"
                 screen = self.start_where(lambda s: self.line_is_free(s, row))
                 self.swipe(dx, dy, moves)
-                if way in ("Down", "Right"):
-                    self.expect_going(row)
-                    self.back_to_the_start()
-                else:
-                    # From (0, 0), up and left meet the wall at once.
-                    self.reset(screen)
+                self.expect_steered(way, screen)
 
     def test_a_finger_that_turns_makes_another_tap(self):
         self.open()
@@ -187,11 +191,7 @@ class Touch(Page):
                 row = key == "Right"
                 screen = self.start_where(lambda s: self.line_is_free(s, row))
                 self.press(key)
-                if key in ("Down", "Right"):
-                    self.expect_going(row)
-                    self.back_to_the_start()
-                else:
-                    self.reset(screen)
+                self.expect_steered(key, screen)
 
     def test_a_finger_held_on_an_arrow_holds_its_key_until_it_lets_go(self):
         self.open()
