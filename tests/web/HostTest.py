@@ -5,16 +5,15 @@ import os
 import shutil
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-
 from browser import Server, eventually
 from PageTest import Page
 
 HOST_PAGE = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>A game host</title></head>
 <body style="margin: 0; height: 3000px; background: #333">
-<p style="margin: 0; height: 40px">A game host's page, taller than the window.</p>
+<p style="margin: 0; height: 40px">A game host's page, taller than the window.
+<button id="full" onclick="document.getElementById('game').requestFullscreen()">Full screen</button>
+<input id="elsewhere" value="a field of the host's"></p>
 <iframe id="game" src="{url}" width="800" height="600" {attributes}
         style="display: block; border: 0; margin-left: 30px"></iframe>
 </body></html>
@@ -36,32 +35,29 @@ class Host(Page):
         with open(os.path.join(self.host_folder, "host.html"), "w") as page:
             page.write(HOST_PAGE.format(url=self.server.url + "page/index.html",
                                         attributes=attributes))
-        try:
-            self.driver.get(self.host.url.replace("127.0.0.1", "localhost") + "host.html")
-            frame = self.driver.find_element(By.ID, "game")
-            self.offset = tuple(self.rect("#game")[:2])
-            self.driver.switch_to.frame(frame)
-        except Exception as error:
-            self.fail(f"the host page did not open: {error}\n{self.browser.said()}")
+        self.browser.open(self.host.url.replace("127.0.0.1", "localhost") + "host.html")
+        self.offset = tuple(self.rect("#game")[:2])
+        self.browser.enter_frame("#game")
         self.assertTrue(eventually(self.stats, 10), "no frame in the host's frame")
-        return frame
 
-    def host_script(self, source):
-        """Runs in the host page, as from a click of the player's: a full-screen button."""
-        return self.driver.execute_cdp_cmd("Runtime.evaluate", {
-            "expression": source, "userGesture": True, "awaitPromise": True})["result"].get("value")
+    def in_host(self, what):
+        """What `what()` gives in the host page, out of the game's frame."""
+        self.browser.leave_frame()
+        try:
+            return what()
+        finally:
+            self.browser.enter_frame("#game")
+
+    def click(self, selector):
+        """A click of the host page's element, at its middle."""
+        left, top, width, height = self.in_host(lambda: self.rect(selector))
+        self.browser.mouse(left + width / 2, top + height / 2, button=0)
 
     def click_the_picture(self):
-        self.driver.switch_to.default_content()
-        ActionChains(self.driver).move_to_element(
-            self.driver.find_element(By.ID, "game")).click().perform()
-        self.driver.switch_to.frame(self.driver.find_element(By.ID, "game"))
+        self.click("#game")
 
     def host_scroll(self):
-        self.driver.switch_to.default_content()
-        scroll = self.script("return [scrollX, scrollY]")
-        self.driver.switch_to.frame(self.driver.find_element(By.ID, "game"))
-        return scroll
+        return self.in_host(lambda: self.script("return [scrollX, scrollY]"))
 
     def test_after_a_click_the_arrows_steer_and_the_host_page_never_scrolls(self):
         self.open_in_frame()
@@ -76,23 +72,26 @@ class Host(Page):
         self.assertEqual(self.host_scroll(), [0, 0])
 
     def test_the_hosts_full_screen_fills_the_screen_and_leaving_it_goes_on_with_the_game(self):
+        self.browser.need("full screen")
         self.open_in_frame()
-        self.click_the_picture()
-        self.driver.switch_to.default_content()
-        self.assertEqual(self.host_script(
-            "document.getElementById('game').requestFullscreen().then(() => 'full')"), "full")
-        self.driver.switch_to.frame(self.driver.find_element(By.ID, "game"))
+        self.click("#full")
+        self.assertTrue(eventually(lambda: self.in_host(lambda: self.script(
+            "return document.fullscreenElement === document.getElementById('game')"))),
+            "the host's frame did not go full screen")
         self.offset = (0, 0)
-        screen = eventually(lambda: (lambda s: s if s.width == 1024 else None)(self.look()))
+        # The largest 4:3 of the screen, whatever size the engine gives its full screen.
+        size = eventually(lambda: (lambda r: r if r[0] > 800 else None)(
+            self.script("return [innerWidth, innerHeight]")))
+        self.assertIsNotNone(size, "the frame does not fill the screen")
+        width = min(size[0], size[1] * 4 // 3)
+        screen = eventually(lambda: (lambda s: s if s.width == width else None)(self.look()))
         self.assertIsNotNone(screen, "the picture does not fill the screen")
-        self.assertEqual((screen.left, screen.top, screen.height), (0, 0, 768))
+        self.assertEqual((screen.left * 2 + screen.width, screen.height), (size[0], width * 3 // 4))
         self.expect_panel(screen)
-        # Chromium takes the first Escape to leave full screen, and the page never hears of it:
-        # the picture goes back into the frame, and the game goes on.
-        self.driver.switch_to.default_content()
-        self.host_script("document.exitFullscreen().then(() => 'left')")
-        self.offset = tuple(self.rect("#game")[:2])
-        self.driver.switch_to.frame(self.driver.find_element(By.ID, "game"))
+        # A browser takes the first Escape to leave full screen, and the page never hears of
+        # it: the picture goes back into the frame, and the game goes on.
+        self.in_host(lambda: self.script("document.exitFullscreen()"))
+        self.offset = tuple(self.in_host(lambda: self.rect("#game"))[:2])
         screen = eventually(lambda: (lambda s: s if s.width == 800 else None)(self.look()))
         self.assertIsNotNone(screen, "the picture did not go back into the frame")
         self.assertFalse(self.stats()["ended"])
@@ -100,6 +99,21 @@ class Host(Page):
         self.set_off(2)
         self.tap("Escape")
         self.assertTrue(eventually(lambda: self.stats()["ended"]), "Escape did not end the game")
+
+    def test_a_key_let_go_outside_the_frame_is_let_go(self):
+        self.open_in_frame()
+        self.click_the_picture()
+        self.hold_down_until_the_game_starts_again()
+        # The focus goes to the host's field for real, and Down is let go there.
+        self.click("#elsewhere")
+        self.assertTrue(eventually(lambda: self.in_host(lambda: self.script(
+            "return document.activeElement.id")) == "elsewhere"), "the host's field has no focus")
+        self.in_host(lambda: self.browser.keys(("up", "Down")))
+        screen = self.look()
+        self.click_the_picture()
+        self.move_over_the_picture()
+        self.frames_go_by()
+        self.assertEqual(self.board(self.look()), self.board(screen), "Down is still held")
 
     def test_a_frame_that_forbids_service_workers_still_plays(self):
         self.open_in_frame('sandbox="allow-scripts"')
@@ -148,22 +162,20 @@ class Offline(Page):
 
     def test_chromium_finds_it_installable(self):
         self.visit()
-        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        manifest = self.browser.chromium("Page.getAppManifest", {})
         self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"), manifest)
         self.assertEqual(manifest["errors"], [])
-        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+        self.assertEqual(self.browser.chromium("Page.getInstallabilityErrors", {}),
                          {"installabilityErrors": []})
 
     def test_from_its_folder_it_registers_nothing_and_logs_no_error(self):
-        self.driver.get_log("browser")
+        self.console()
         self.open()
         self.assertEqual(self.script(
             "return [document.querySelectorAll('link[rel=manifest]').length,"
             " navigator.serviceWorker ? 'worker' : 'none']")[0], 0)
         self.frames_go_by()
-        errors = [entry["message"] for entry in self.driver.get_log("browser")
-                  if entry["level"] == "SEVERE"]
-        self.assertEqual(errors, [])
+        self.assertEqual(self.browser.errors(), [])
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
-"""The web page as a player meets it: headless Chromium opens the unzipped page from its folder
-or from a server of the tests' own, sends it keys and reads the canvas from screenshots.
+"""The web page as a player meets it: a browser opens the unzipped page from its folder or from
+a server of the tests' own, sends it keys and reads the canvas from screenshots.
 
 VORANGO_PAGE names the unzipped page; VORANGO_SCENE the desktop program that draws the same
-first frame for the comparison."""
+first frame for the comparison; VORANGO_ENGINE the browser's engine (browser.py)."""
 
 import os
 import shutil
@@ -11,18 +11,12 @@ import tempfile
 import time
 import unittest
 
-from PIL import Image
-from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
 
-from browser import Browser, Server, eventually
+from browser import Cannot, Server, eventually, start
 from screen import BLACK, FRUIT_COLORS, GREEN, TEXT_AREAS, WHITE, Screen
 
 PAGE = os.environ.get("VORANGO_PAGE", "")
 SCENE = os.environ.get("VORANGO_SCENE", "")
-KEYS = {"Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN, "Right": Keys.ARROW_RIGHT,
-        "Left": Keys.ARROW_LEFT, "Escape": Keys.ESCAPE}
 
 
 class Page(unittest.TestCase):
@@ -39,12 +33,11 @@ class Page(unittest.TestCase):
             font.write("this is not a TrueType font\n")
         cls.server = Server(cls.folder)
         try:
-            cls.browser = Browser()
+            cls.browser = start()
         except Exception:
             cls.server.close()
             shutil.rmtree(cls.folder)
             raise
-        cls.driver = cls.browser.driver
 
     @classmethod
     def tearDownClass(cls):
@@ -55,7 +48,7 @@ class Page(unittest.TestCase):
     def setUp(self):
         # A case leaves the browser as it found it: a desktop's viewport with no touch, the
         # top-level page in the driver's hands.
-        self.driver.switch_to.default_content()
+        self.browser.leave_frame()
         self.offset = (0, 0)
         self.browser.viewport(800, 600)
         self.addCleanup(self.browser.viewport, 800, 600)
@@ -67,52 +60,45 @@ class Page(unittest.TestCase):
 
     def open(self, url=None):
         """Opens the page and waits for the game's first frame."""
-        try:
-            self.driver.get(url or self.file_url())
-        except WebDriverException as error:
-            self.browser_gone(error)
+        self.browser.open(url or self.file_url())
         stats = eventually(self.stats, 10)
         if not stats:
-            status = self.driver.execute_script(
-                "return document.getElementById('status').textContent")
+            status = self.script("return document.getElementById('status').textContent")
             self.fail(f"no frame within 10 s; the page says {status!r}\n{self.console()}")
         return stats
 
-    def browser_gone(self, error):
-        """A browser that has died, or a driver that no longer answers, fails the case at once
-        with what they said."""
-        self.fail(f"the browser no longer answers: {error.msg}\n{self.browser.said()}")
-
     def stats(self):
-        try:
-            return self.driver.execute_script("return window.vorangoStats || null")
-        except WebDriverException as error:
-            self.browser_gone(error)
+        return self.script("return window.vorangoStats || null")
 
     def console(self):
         try:
-            return "\n".join(entry["message"] for entry in self.driver.get_log("browser"))
-        except WebDriverException:
+            return "\n".join(self.browser.errors())
+        except Cannot:
             return ""
 
     def look(self):
         """The screenshot, read where the canvas lies: in a host's frame, `offset` is the
         frame's place in the host page, in CSS px."""
-        try:
-            canvas = self.driver.execute_script(
-                "var r = document.getElementById('game').getBoundingClientRect(),"
-                " s = window.devicePixelRatio, o = arguments[0];"
-                "return [(o[0] + r.left) * s, (o[1] + r.top) * s, r.width * s, r.height * s]"
-                ".map(Math.round);", self.offset)
-            return Screen(self.driver.get_screenshot_as_png(), canvas)
-        except WebDriverException as error:
-            self.browser_gone(error)
+        canvas = self.script(
+            "var r = document.getElementById('game').getBoundingClientRect(),"
+            " s = window.devicePixelRatio, o = arguments[0];"
+            "return [(o[0] + r.left) * s, (o[1] + r.top) * s, r.width * s, r.height * s]"
+            ".map(Math.round);", self.offset)
+        return Screen(self.browser.screenshot(), canvas)
+
+    def settled_look(self):
+        """The screenshot once two in a row show the same: the line below the picture, shown
+        at the end, lays the picture out again, which a browser may show a moment later."""
+        def same():
+            first, second = self.look(), self.look()
+            return (first.width == second.width and self.board(first) == self.board(second) and
+                    second)
+        screen = eventually(same, 10)
+        self.assertTrue(screen, "the picture does not settle")
+        return screen
 
     def script(self, source, *arguments):
-        try:
-            return self.driver.execute_script(source, *arguments)
-        except WebDriverException as error:
-            self.browser_gone(error)
+        return self.browser.script(source, *arguments)
 
     def rect(self, selector):
         """An element's box in CSS px: left, top, width, height."""
@@ -126,18 +112,22 @@ class Page(unittest.TestCase):
         self.assertTrue(eventually(lambda: self.stats()["frames"] >= frames + count, 10),
                         "the game shows no more frames")
 
+    def at_density(self, scale):
+        """An 800 x 600 viewport at `scale` device pixels to the CSS px, in a browser of its
+        own where the engine's density is fixed at its start."""
+        try:
+            self.browser.viewport(800, 600, scale)
+        except Cannot:
+            browser, self.browser = self.browser, self.browser.another(scale)
+            self.addCleanup(setattr, self, "browser", browser)
+            self.addCleanup(self.browser.close)
+
     @staticmethod
     def board(screen):
         return screen.snake(), screen.fruits()
 
     def tap(self, key, hold=0.0):
-        actions = ActionChains(self.driver).key_down(KEYS[key])
-        if hold:
-            actions.pause(hold)
-        try:
-            actions.key_up(KEYS[key]).perform()
-        except WebDriverException as error:
-            self.browser_gone(error)
+        self.browser.keys(("down", key), *([("pause", hold)] if hold else []), ("up", key))
 
     def start_with_all_fruits_visible(self, url=None):
         """Opens the page until no fruit hides another; the game seeds its choices with the time
@@ -170,6 +160,28 @@ class Page(unittest.TestCase):
         self.assertIsNotNone(screen, "the wall did not reset the game")
         return screen
 
+    def reset(self, before):
+        """Waits for the game to start again: the snake stands on (0, 0) among new fruits."""
+        screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
+                                     s.fruits() != before.fruits() else None)(self.look()), 15)
+        self.assertIsNotNone(screen, "the game did not start again")
+        return screen
+
+    def hold_down_until_the_game_starts_again(self):
+        """Holds Down, which takes the snake to the wall or to a fruit: the game starts again
+        with Down still held, and the snake stands until an event reads it. Gives that screen."""
+        screen = self.start_where(lambda s: True)
+        self.browser.keys(("down", "Down"))
+        self.addCleanup(self.browser.keys, ("up", "Down"))
+        return self.reset(screen)
+
+    def move_over_the_picture(self):
+        """A mouse move over the picture, each time to another point of it."""
+        self.moves = getattr(self, "moves", 0) + 1
+        left, top, width, height = self.rect("#game")
+        self.browser.mouse(self.offset[0] + left + width * (0.3 + 0.1 * (self.moves % 2)),
+                           self.offset[1] + top + height / 2)
+
     def start_where(self, condition, attempts=80):
         """Resets the game by the wall until `condition(screen)` holds, and gives that screen."""
         screen = self.look()
@@ -179,7 +191,39 @@ class Page(unittest.TestCase):
             screen = self.reset_by_the_wall(screen)
         self.fail("no start of the game met the condition")
 
+    def desktop(self, screen):
+        """The desktop's picture of the fruits and marks of `screen`."""
+        if not SCENE:
+            self.skipTest("VORANGO_SCENE names no desktop program")
+        self.assertTrue(screen.all_fruits_visible())
+        cells = [f"{c[0][0]},{c[0][1]}" for c in screen.fruits()]
+        marks = [str(FRUIT_COLORS.index(mark)) for mark in screen.marks()]
+        png = os.path.join(self.folder, "desktop.png")
+        done = subprocess.run([SCENE, *cells, *marks, png], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(png, "rb") as picture:
+            return Screen(picture.read(), (0, 0, 800, 600))
+
     # Checks shared by the cases.
+
+    def expect_texts_in_place(self, screen, desktop):
+        """The glyphs differ, but each text lies where the desktop puts it, line for line: its
+        lit box, in the game's pixels, within one of the desktop's on each side.
+        - The desktop's hinting makes round glyphs a pixel or two shorter at their tops: the
+          score's 0 at 32 px.
+        - Drawn at another scale, a line's length is the sum of advances that a browser keeps
+          at its own size and the desktop rounds at the game's: two pixels; and its place
+          within a device pixel more."""
+        scale = screen.width / 800
+        across, down = (1, 1) if scale == 1 else (2, 1 + 1 / scale)
+        slack = (across, down + 1, across, down)
+        for name, area in TEXT_AREAS.items():
+            with self.subTest(text=name):
+                web, ours = screen.lit_box(area), desktop.lit_box(area)
+                self.assertIsNotNone(web, f"no text in the {name} area")
+                self.assertTrue(all(abs(a - b) <= d for a, b, d in zip(web, ours, slack)),
+                                f"the web's box {web}, the desktop's {ours}")
+
 
     def expect_first_frame(self, screen, text=True):
         self.assertEqual(screen.snake(), [(0, 0)])
@@ -237,12 +281,12 @@ class FirstFrame(Page):
     def test_opened_from_its_folder_shows_the_board_the_fruits_and_the_panel(self):
         screen = self.start_with_all_fruits_visible()
         self.expect_first_frame(screen)
-        self.assertEqual(self.driver.title, "Vorango")
+        self.assertEqual(self.script("return document.title"), "Vorango")
 
     def test_served_it_shows_the_same_and_fetches_from_nowhere_else(self):
         screen = self.start_with_all_fruits_visible(self.server.url + "page/index.html")
         self.expect_first_frame(screen)
-        fetched = self.driver.execute_script(
+        fetched = self.script(
             "return performance.getEntriesByType('resource').map(e => e.name)")
         self.assertTrue(fetched)
         for url in fetched:
@@ -256,50 +300,43 @@ class FirstFrame(Page):
                 self.set_off(2)
 
     def test_matches_the_desktops_picture_of_the_same_fruits_but_for_the_glyphs(self):
-        if not SCENE:
-            self.skipTest("VORANGO_SCENE names no desktop program")
         screen = self.start_with_all_fruits_visible()
-        self.assertTrue(screen.all_fruits_visible())
-        cells = [f"{c[0][0]},{c[0][1]}" for c in screen.fruits()]
-        marks = [str(FRUIT_COLORS.index(mark)) for mark in screen.marks()]
-        png = os.path.join(self.folder, "desktop.png")
-        done = subprocess.run([SCENE, *cells, *marks, png], capture_output=True, text=True)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        desktop = Image.open(png).convert("RGB").load()
+        desktop = self.desktop(screen)
         texts = [area for area in TEXT_AREAS.values()]
 
         def in_text(x, y):
             return any(ax <= x < ax + aw and ay <= y < ay + ah for ax, ay, aw, ah in texts)
 
-        differ = [(x, y, screen.pixel(x, y), desktop[x, y])
+        differ = [(x, y, screen.pixel(x, y), desktop.pixel(x, y))
                   for y in range(600) for x in range(800)
-                  if not in_text(x, y) and screen.pixel(x, y) != desktop[x, y]]
+                  if not in_text(x, y) and screen.pixel(x, y) != desktop.pixel(x, y)]
         self.assertEqual(differ[:20], [], f"{len(differ)} pixels differ, (x, y, web, desktop)")
+        self.expect_texts_in_place(screen, desktop)
 
 
 class Play(Page):
     def test_steers_one_cell_a_frame_and_resets_at_the_wall(self):
         self.open()
         row = self.line_is_free(self.look(), True)
-        screen = self.start_where(lambda s: self.line_is_free(s, row))
+        self.start_where(lambda s: self.line_is_free(s, row))
         self.tap("Right" if row else "Down")
 
         def sample():
-            # Where the head is, and when: the middle of the screenshot's time.
-            start = time.monotonic()
+            # Where the head is, and the game's frame count before and after the screenshot.
+            before = self.stats()["frames"]
             position = self.head_on_line(self.look(), row)
-            return (start + time.monotonic()) / 2, position
+            return before, position, self.stats()["frames"]
 
         self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1))
-        first_time, first = sample()
+        early, first, late = sample()
         self.assertGreaterEqual(first, 1)
-        # A measured second of play, not a wait for something to happen.
-        time.sleep(max(0.0, first_time + 1.0 - time.monotonic()))
-        last_time, last = sample()
+        self.assertLessEqual(first, 20, "the snake went too far to be followed")
+        self.assertTrue(eventually(lambda: self.stats()["frames"] >= late + 5, 10))
+        early2, last, late2 = sample()
         self.assertGreaterEqual(last, 0, "the snake left its line")
-        frames = (last_time - first_time) / 0.1
-        self.assertLessEqual(last - first, frames + 2)
-        self.assertGreaterEqual(last - first, frames - 2)
+        # One cell a frame, whatever the frames' pace; a screenshot may show a frame late.
+        self.assertLessEqual(last - first, late2 - early + 1)
+        self.assertGreaterEqual(last - first, early2 - late - 1)
         before = self.look()
         self.tap("Up" if row else "Left")
         screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
@@ -361,7 +398,7 @@ class Play(Page):
         self.set_off(1)
         self.tap("Escape")
         self.assertTrue(eventually(lambda: self.stats()["ended"]))
-        status = self.driver.execute_script(
+        status = self.script(
             "var s = document.getElementById('status'), c = document.getElementById('game');"
             "return [s.textContent, s.getBoundingClientRect().top,"
             " c.getBoundingClientRect().bottom, innerHeight];")
@@ -369,7 +406,7 @@ class Play(Page):
         self.assertGreaterEqual(status[1], status[2], "the line lies over the picture")
         self.assertLessEqual(status[1], status[3], "the line is out of sight")
         # A measured span of three frames: the last frame stays, the snake with it.
-        frames, before = self.stats()["frames"], self.look().snake()
+        frames, before = self.stats()["frames"], self.settled_look().snake()
         time.sleep(0.3)
         self.assertEqual(self.stats()["frames"], frames)
         self.assertEqual(self.look().snake(), before)
@@ -379,7 +416,7 @@ class Play(Page):
         self.set_off(1)
         self.tap("Escape")
         self.assertTrue(eventually(lambda: self.stats()["ended"]))
-        screen = self.look()
+        screen = self.settled_look()
         last = self.board(screen)
         for width, height in ((640, 400), (1024, 768)):
             with self.subTest(viewport=f"{width}x{height}"):
@@ -395,23 +432,30 @@ class Play(Page):
                 self.assertIn("Recarregue", self.script(
                     "return document.getElementById('status').textContent"))
 
+    def test_a_mouse_move_over_the_picture_reads_the_held_keys(self):
+        self.open()
+        self.hold_down_until_the_game_starts_again()
+        self.move_over_the_picture()
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), False) >= 1),
+                        "the mouse move did not read the held Down")
+
     def test_arrow_keys_never_scroll_the_page(self):
         self.browser.viewport(640, 400)
         self.open()
-        self.driver.execute_script(
+        self.script(
             "window.prevented = [];"
             "window.addEventListener('keydown', e => prevented.push(e.defaultPrevented));")
         for key in ("Down", "Right", "Up", "Left") * 2:
             self.tap(key)
-        self.assertTrue(eventually(lambda: len(self.driver.execute_script(
+        self.assertTrue(eventually(lambda: len(self.script(
             "return prevented")) == 8))
-        self.assertEqual(self.driver.execute_script("return prevented"), [True] * 8)
-        self.assertEqual(self.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
+        self.assertEqual(self.script("return prevented"), [True] * 8)
+        self.assertEqual(self.script("return [scrollX, scrollY]"), [0, 0])
 
 
 class Display(Page):
     def test_a_smaller_viewport_shows_the_whole_picture(self):
-        for width, height in ((640, 400), (400, 600)):
+        for width, height in ((640, 400), (450, 600)):
             with self.subTest(viewport=f"{width}x{height}"):
                 self.browser.viewport(width, height)
                 screen = self.start_with_all_fruits_visible()
@@ -422,7 +466,7 @@ class Display(Page):
                 self.assertGreaterEqual(screen.top, 0)
                 self.assertLessEqual(screen.left + screen.width, width)
                 self.assertLessEqual(screen.top + screen.height, height)
-                self.assertEqual(self.driver.execute_script(
+                self.assertEqual(self.script(
                     "var e = document.scrollingElement;"
                     "return e.scrollWidth <= innerWidth && e.scrollHeight <= innerHeight"), True)
                 # The white line's middle and the snake, scaled.
@@ -442,12 +486,12 @@ class Display(Page):
         self.assertLessEqual(screen.colors((0, 0, 600, 600)), {BLACK, *FRUIT_COLORS})
         self.assertEqual(screen.count(GREEN, (0, 0, 20, 20)), 36 * 36)
         self.expect_panel(screen)
-        self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 60)
+        self.expect_texts_in_place(screen, self.desktop(screen))
 
     def test_a_double_density_display_gets_a_picture_of_twice_the_pixels(self):
-        self.browser.viewport(800, 600, scale=2)
+        self.at_density(2)
         screen = self.start_with_all_fruits_visible()
-        self.assertEqual(self.driver.execute_script(
+        self.assertEqual(self.script(
             "var c = document.getElementById('game'); return [c.width, c.height]"), [1600, 1200])
         self.assertEqual((screen.width, screen.height), (1600, 1200))
         self.assertEqual(screen.count(GREEN, (0, 0, 20, 20)), 1600)

@@ -1,24 +1,38 @@
-"""The tests' own headless Chromium, driven by ChromeDriver through Selenium, and their own web
-server on 127.0.0.1 for the served page."""
+"""The tests' own browsers, one class to an engine behind the one interface of `Browser`, and
+their own web server on 127.0.0.1 for the served page. VORANGO_ENGINE chooses the engine:
+chromium (the default), firefox or webkit."""
 
 import functools
 import http.server
+import importlib
 import os
 import shutil
+import subprocess
 import tempfile
 import threading
 import time
+import unittest
 
-from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.service import Service
+# WebDriver's codes for the keys that the cases press.
+KEY_CODES = {"Up": "\ue013", "Down": "\ue015", "Left": "\ue012", "Right": "\ue014",
+             "Escape": "\ue00c", "Shift": "\ue008"}
+ENGINES = {"chromium": "Chromium", "firefox": "Firefox", "webkit": "WebKit"}
 
 
-def find(name, setting):
+class Gone(AssertionError):
+    """A browser that has died, or a driver that no longer answers: the case fails at once,
+    with what they said."""
+
+
+class Cannot(unittest.SkipTest):
+    """What an engine or its driver cannot do, and why: the case is skipped there."""
+
+
+def find(name, setting, packages=None):
     """A program named in the environment variable `setting`, or found on PATH."""
     path = os.environ.get(setting) or shutil.which(name)
     if not path:
-        raise RuntimeError(f"{name} not found: install it (Debian: chromium, chromium-driver) "
+        raise RuntimeError(f"{name} not found: install it (Debian: {packages or name}) "
                            f"or name it in {setting}")
     return path
 
@@ -55,59 +69,143 @@ class Server:
         self.httpd.server_close()
 
 
+class Display:
+    """An X server of the browser's own, that stays up between its clients."""
+
+    def __init__(self, folder, size="2560x1600"):
+        self.log = open(os.path.join(folder, "xvfb.log"), "w")
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            [find("Xvfb", "VORANGO_XVFB", "xvfb"), "-displayfd", str(write), "-screen", "0",
+             size + "x24", "-noreset", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=self.log, stderr=subprocess.STDOUT)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            self.close()
+            with open(self.log.name, errors="replace") as said:
+                raise RuntimeError("Xvfb did not start: " + said.read())
+        self.name = ":" + number
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        self.log.close()
+
+
 class Browser:
-    """A headless Chromium with a profile of its own, that resolves no host but 127.0.0.1 and
-    localhost, the tests' host page on another site."""
+    """One browser with a profile of its own, that reaches no host but 127.0.0.1 and localhost
+    (the tests' host page on another site). Its viewport is 800 x 600 CSS px to begin with.
+
+    Points are CSS px of the top page's viewport; keys are names of KEY_CODES. Scripts run in
+    the page, or in the frame that `enter_frame` has entered, as Selenium's execute_script runs
+    them: a function's body, with `arguments`."""
+
+    engine = None
+    needs_display = False
+    # What the engine or its driver cannot do, and why.
+    cannot = {}
 
     def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="vorango-browser-")
-        self.log = os.path.join(self.folder, "chromedriver.log")
-        options = webdriver.ChromeOptions()
-        options.binary_location = find("chromium", "VORANGO_CHROMIUM")
-        arguments = ["--headless=new", "--enable-unsafe-swiftshader", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--hide-scrollbars", "--disable-gpu",
-                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost",
-                     "--user-data-dir=" + os.path.join(self.folder, "profile")]
-        # Chromium's sandbox will not start as root; players are not root.
-        if os.geteuid() == 0:
-            arguments.append("--no-sandbox")
-        for argument in arguments:
-            options.add_argument(argument)
-        service = Service(find("chromedriver", "VORANGO_CHROMEDRIVER"), log_path=self.log)
+        self.folder = tempfile.mkdtemp(prefix=f"vorango-{self.engine}-")
+        self.log = os.path.join(self.folder, "browser.log")
+        self.display = None
         try:
-            self.driver = webdriver.Chrome(service=service, options=options)
-        except WebDriverException as error:
-            raise RuntimeError(f"Chromium did not start: {error.msg}\n{self.said()}") from None
-        self.viewport(800, 600)
+            if self.needs_display:
+                self.display = Display(self.folder)
+            self.start()
+            self.viewport(800, 600)
+        except BaseException:
+            self.close()
+            raise
+
+    def environment(self):
+        environment = dict(os.environ)
+        if self.display:
+            environment["DISPLAY"] = self.display.name
+            environment.pop("WAYLAND_DISPLAY", None)
+        return environment
 
     def said(self):
-        """The end of what ChromeDriver and Chromium wrote."""
+        """The end of what the browser and its driver wrote."""
         try:
             with open(self.log, errors="replace") as log:
                 return "".join(log.readlines()[-20:])
         except OSError:
             return ""
 
+    def close(self):
+        if self.display:
+            self.display.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def need(self, what):
+        """Skips the case where the engine cannot do `what`."""
+        if what in self.cannot:
+            raise Cannot(self.cannot[what])
+
+    # What each engine gives.
+
+    def start(self):
+        raise NotImplementedError
+
+    def open(self, url):
+        """Goes to `url` and waits for its load, in the top page."""
+        raise NotImplementedError
+
+    def script(self, source, *arguments):
+        raise NotImplementedError
+
+    def screenshot(self):
+        """The viewport as PNG, in device pixels."""
+        raise NotImplementedError
+
     def viewport(self, width, height, scale=1, mobile=False):
-        """The viewport's size in CSS px; a mobile one is a phone's or a tablet's, with touch,
-        turned the way its sides say."""
-        orientation = "portraitPrimary" if height >= width else "landscapePrimary"
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
-            "screenOrientation": {"type": orientation, "angle": 0 if height >= width else 90}})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
-            "enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
+        """The viewport's size in CSS px and its density; a mobile one is a phone's or a
+        tablet's, with touch, turned the way its sides say."""
+        raise NotImplementedError
+
+    def keys(self, *steps):
+        """("down", key), ("up", key) and ("pause", seconds), in order."""
+        raise NotImplementedError
+
+    def mouse(self, x, y, button=None):
+        """Moves the mouse to (x, y), then clicks there with `button` (0 left, 2 right)."""
+        raise NotImplementedError
 
     def touch(self, kind, *points):
-        """A touch event: kind is start, move, end or cancel; points are (x, y) in CSS px of
-        the viewport, one for each finger still down."""
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": "touch" + kind.capitalize(),
-            "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+        """A touch: kind is start, move, end or cancel; points are (x, y), one for each finger
+        still down."""
+        raise Cannot(f"{self.engine}'s driver sends no touch")
 
-    def close(self):
-        try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.folder, ignore_errors=True)
+    def enter_frame(self, selector):
+        raise NotImplementedError
+
+    def leave_frame(self):
+        raise NotImplementedError
+
+    def hide_and_show(self):
+        """Hides the page behind a new tab, then closes the tab."""
+        raise NotImplementedError
+
+    def errors(self):
+        """The console's errors since the last call."""
+        raise Cannot(f"{self.engine}'s driver reads no console")
+
+    def another(self, scale):
+        """A browser of the same engine at another density, where the density is the
+        browser's own from its start."""
+        raise Cannot(f"{self.engine} has no other density")
+
+    def chromium(self, method, params):
+        """A command of the Chrome DevTools Protocol."""
+        raise Cannot(f"{self.engine} speaks no Chrome DevTools Protocol")
+
+
+def start():
+    """The engine that VORANGO_ENGINE names."""
+    engine = os.environ.get("VORANGO_ENGINE", "chromium")
+    if engine not in ENGINES:
+        raise RuntimeError(f"VORANGO_ENGINE is {engine!r}, not one of {', '.join(ENGINES)}")
+    return getattr(importlib.import_module(engine), ENGINES[engine])()

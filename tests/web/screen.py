@@ -33,11 +33,11 @@ class Screen:
         return BLACK
 
     def device_pixels(self, area):
-        """The screenshot's pixels that show the game's `area`, as (x, y) pairs."""
+        """The screenshot's pixels that lie wholly inside the game's `area`, as (x, y) pairs."""
         x, y, w, h = area
-        x0 = self.left + x * self.width // 800
+        x0 = self.left - (-x * self.width // 800)
         x1 = self.left + (x + w) * self.width // 800
-        y0 = self.top + y * self.height // 600
+        y0 = self.top - (-y * self.height // 600)
         y1 = self.top + (y + h) * self.height // 600
         return [(px, py) for py in range(max(y0, 0), min(y1, self.size[1]))
                 for px in range(max(x0, 0), min(x1, self.size[0]))]
@@ -48,6 +48,17 @@ class Screen:
     def lit(self, area):
         """Pixels at least half bright in every channel: white text and its smoothed edges."""
         return sum(1 for p in self.device_pixels(area) if min(self.pixels[p]) >= 128)
+
+    def lit_box(self, area):
+        """The box of the pixels of `area` that `lit` counts, in the game's pixels: left, top,
+        right and bottom edges; None if none is lit."""
+        lit = [p for p in self.device_pixels(area) if min(self.pixels[p]) >= 128]
+        if not lit:
+            return None
+        xs, ys = [p[0] for p in lit], [p[1] for p in lit]
+        sx, sy = self.width / 800, self.height / 600
+        return ((min(xs) - self.left) / sx, (min(ys) - self.top) / sy,
+                (max(xs) + 1 - self.left) / sx, (max(ys) + 1 - self.top) / sy)
 
     def colors(self, area):
         return {self.pixels[p] for p in self.device_pixels(area)}

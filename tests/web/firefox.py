@@ -1,0 +1,240 @@
+"""Firefox ESR, driven through the WebDriver BiDi that it speaks itself: Debian has no
+geckodriver, and npm's download one at run time."""
+
+import base64
+import json
+import os
+import re
+import subprocess
+import time
+
+import websocket
+
+from browser import Browser, Cannot, Gone, KEY_CODES, find
+
+# Nothing but 127.0.0.1 and localhost: the rest goes to a proxy that is not there, and the
+# services that would call home are off.
+PREFERENCES = {
+    "network.proxy.type": 1,
+    "network.proxy.http": "127.0.0.1", "network.proxy.http_port": 9,
+    "network.proxy.ssl": "127.0.0.1", "network.proxy.ssl_port": 9,
+    "network.proxy.socks": "127.0.0.1", "network.proxy.socks_port": 9,
+    "network.proxy.socks_remote_dns": True,
+    "network.proxy.no_proxies_on": "localhost, 127.0.0.1",
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "app.normandy.enabled": False,
+    "app.update.disabledForTesting": True,
+    "browser.safebrowsing.malware.enabled": False,
+    "browser.safebrowsing.phishing.enabled": False,
+    "browser.safebrowsing.downloads.enabled": False,
+    "browser.safebrowsing.provider.mozilla.updateURL": "",
+    "extensions.update.enabled": False,
+    "extensions.blocklist.enabled": False,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "datareporting.healthreport.uploadEnabled": False,
+    "toolkit.telemetry.enabled": False,
+    "toolkit.telemetry.unified": False,
+    "toolkit.telemetry.server": "",
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.newtabpage.enabled": False,
+    "browser.startup.page": 0,
+    "dom.w3c_touch_events.enabled": 1,
+    "dom.serviceWorkers.enabled": True,
+    "full-screen-api.transition-duration.enter": "0 0",
+    "full-screen-api.transition-duration.leave": "0 0",
+    "full-screen-api.warning.timeout": 0,
+}
+
+
+def local_value(value):
+    """A Python value as BiDi's LocalValue."""
+    if value is None:
+        return {"type": "null"}
+    if isinstance(value, bool):
+        return {"type": "boolean", "value": value}
+    if isinstance(value, (int, float)):
+        return {"type": "number", "value": value}
+    if isinstance(value, str):
+        return {"type": "string", "value": value}
+    if isinstance(value, (list, tuple)):
+        return {"type": "array", "value": [local_value(v) for v in value]}
+    return {"type": "object", "value": [[k, local_value(v)] for k, v in value.items()]}
+
+
+def python_value(remote):
+    """BiDi's RemoteValue as the value that Selenium's execute_script would give."""
+    kind, value = remote["type"], remote.get("value")
+    if kind in ("undefined", "null"):
+        return None
+    if kind == "number" and isinstance(value, str):
+        return {"NaN": float("nan"), "-0": -0.0, "Infinity": float("inf"),
+                "-Infinity": float("-inf")}[value]
+    if kind in ("string", "number", "boolean"):
+        return value
+    if kind in ("array", "set"):
+        return [python_value(v) for v in value]
+    if kind in ("object", "map"):
+        return {(k if isinstance(k, str) else python_value(k)): python_value(v)
+                for k, v in value}
+    if kind == "window":
+        return {"context": value["context"]}
+    return remote
+
+
+class Firefox(Browser):
+    engine = "firefox"
+    needs_display = True
+    cannot = {"full screen": "Firefox denies full screen to a window without the focus, which "
+              "its window never has here, headless or not, with no window manager"}
+
+    def start(self):
+        profile = os.path.join(self.folder, "profile")
+        os.makedirs(profile)
+        with open(os.path.join(profile, "user.js"), "w") as prefs:
+            for name, value in PREFERENCES.items():
+                prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        self.output = open(self.log, "w")
+        self.process = subprocess.Popen(
+            [find("firefox-esr", "VORANGO_FIREFOX"), "--headless", "--no-remote",
+             "--profile", profile, "--remote-debugging-port=0", "--window-size=2200,1400"],
+            stdout=self.output, stderr=subprocess.STDOUT, env=self.environment())
+        address = self.wait_for_address()
+        self.socket = websocket.create_connection(address + "/session", timeout=60,
+                                                  suppress_origin=True)
+        self.next_id = 0
+        self.logged = []
+        self.command("session.new", {"capabilities": {"alwaysMatch": {"acceptInsecureCerts": False}}})
+        self.command("session.subscribe", {"events": ["log.entryAdded"]})
+        self.top = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        self.context = self.top
+
+    def wait_for_address(self):
+        end = time.monotonic() + 30
+        while time.monotonic() < end:
+            if self.process.poll() is not None:
+                raise Gone(f"Firefox ended with {self.process.returncode}\n{self.said()}")
+            with open(self.log, errors="replace") as log:
+                found = re.search(r"WebDriver BiDi listening on (ws://\S+)", log.read())
+            if found:
+                return found.group(1)
+            time.sleep(0.05)
+        raise Gone(f"Firefox gave no WebDriver BiDi address within 30 s\n{self.said()}")
+
+    def command(self, method, params):
+        """Sends one command and waits for its answer; the events that come first are kept."""
+        self.next_id += 1
+        try:
+            self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+            while True:
+                message = json.loads(self.socket.recv())
+                if message.get("type") == "event":
+                    if message["method"] == "log.entryAdded":
+                        self.logged.append(message["params"])
+                    continue
+                if message.get("id") == self.next_id:
+                    break
+        except (OSError, websocket.WebSocketException) as error:
+            raise Gone(f"Firefox no longer answers: {error}\n{self.said()}") from None
+        if message.get("type") == "error":
+            raise Gone(f"{method}: {message.get('error')}: {message.get('message')}")
+        return message["result"]
+
+    def close(self):
+        try:
+            try:
+                self.command("browser.close", {})
+            except Gone:
+                pass
+            self.socket.close()
+        except AttributeError:  # it never started
+            pass
+        finally:
+            if hasattr(self, "process"):
+                self.process.kill()
+                self.process.wait()
+                self.output.close()
+            super().close()
+
+    # What the cases use.
+
+    def open(self, url):
+        self.context = self.top
+        self.command("browsingContext.navigate", {"context": self.top, "url": url, "wait": "complete"})
+
+    def script(self, source, *arguments):
+        result = self.command("script.callFunction", {
+            "functionDeclaration": "function() {\n" + source + "\n}",
+            "arguments": [local_value(a) for a in arguments], "awaitPromise": True,
+            "target": {"context": self.context}, "resultOwnership": "none",
+            "userActivation": True})
+        if result["type"] == "exception":
+            raise Gone(f"the script failed: {result['exceptionDetails']['text']}")
+        return python_value(result["result"])
+
+    def screenshot(self):
+        data = self.command("browsingContext.captureScreenshot", {"context": self.top})["data"]
+        return base64.b64decode(data)
+
+    def viewport(self, width, height, scale=1, mobile=False):
+        self.command("browsingContext.setViewport", {
+            "context": self.top, "viewport": {"width": width, "height": height},
+            "devicePixelRatio": scale})
+
+    def actions(self, sources, context=None):
+        self.command("input.performActions", {"context": context or self.top, "actions": sources})
+
+    def keys(self, *steps):
+        self.actions([{"type": "key", "id": "keyboard", "actions": [
+            {"type": "pause", "duration": round(value * 1000)} if kind == "pause" else
+            {"type": "key" + kind.capitalize(), "value": KEY_CODES[value]}
+            for kind, value in steps]}], self.context)
+
+    def mouse(self, x, y, button=None):
+        steps = [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}]
+        if button is not None:
+            steps += [{"type": "pointerDown", "button": button},
+                      {"type": "pointerUp", "button": button}]
+        self.actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                       "actions": steps}])
+
+    def touch(self, kind, *points):
+        # One touch source for each finger; those that `points` no longer holds are lifted.
+        down = getattr(self, "fingers", 0)
+        if kind == "cancel":
+            raise Cannot("WebDriver's actions cancel no touch")
+        sources = []
+        for i in range(max(down, len(points))):
+            steps = []
+            if i < len(points):
+                x, y = points[i]
+                steps.append({"type": "pointerMove", "x": round(x), "y": round(y),
+                              "origin": "viewport"})
+                if i >= down:
+                    steps.append({"type": "pointerDown", "button": 0})
+            elif i < down:
+                steps.append({"type": "pointerUp", "button": 0})
+            sources.append({"type": "pointer", "id": f"finger{i}",
+                            "parameters": {"pointerType": "touch"}, "actions": steps})
+        self.fingers = len(points)
+        self.actions(sources)
+
+    def enter_frame(self, selector):
+        window = self.script("return document.querySelector(arguments[0]).contentWindow", selector)
+        self.context = window["context"]
+
+    def leave_frame(self):
+        self.context = self.top
+
+    def hide_and_show(self):
+        tab = self.command("browsingContext.create", {"type": "tab"})["context"]
+        self.command("browsingContext.close", {"context": tab})
+        self.command("browsingContext.activate", {"context": self.top})
+
+    def errors(self):
+        # An empty command, so that the entries sent before it have arrived.
+        self.command("browsingContext.getTree", {"maxDepth": 0})
+        errors = [entry.get("text", "") for entry in self.logged if entry.get("level") == "error"]
+        self.logged = []
+        return errors

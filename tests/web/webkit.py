@@ -1,0 +1,80 @@
+"""WebKitGTK, Safari's engine: its MiniBrowser, driven by WebKitWebDriver through Selenium, in
+an X server of its own. The viewport is the window's, less the window's own bars; the density
+is GDK_SCALE's, set when the browser starts."""
+
+import glob
+import os
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.webkitgtk.options import Options
+
+from browser import Cannot, Gone, find
+from selenium_driver import SeleniumBrowser
+
+
+DEAD_PROXY = "127.0.0.1:9"
+
+
+def minibrowser():
+    found = (os.environ.get("VORANGO_MINIBROWSER") or
+             next(iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))), None))
+    if not found:
+        raise RuntimeError("MiniBrowser not found: install it (Debian: webkit2gtk-driver) "
+                           "or name it in VORANGO_MINIBROWSER")
+    return found
+
+
+class WebKit(SeleniumBrowser):
+    engine = "webkit"
+    needs_display = True
+
+    def __init__(self, scale=1):
+        self.scale = scale
+        super().__init__()
+
+    def environment(self):
+        environment = super().environment()
+        environment["GDK_SCALE"] = str(self.scale)
+        environment["GDK_BACKEND"] = "x11"
+        return environment
+
+    def start(self):
+        options = Options()
+        options.binary_location = minibrowser()
+        # Without it, the driver finds no browser that it may drive.
+        options.add_argument("--automation")
+        # Nothing but 127.0.0.1 and localhost: the rest goes to a proxy that is not there. An
+        # automation session keeps no data past its end.
+        options.add_argument("--proxy=http://" + DEAD_PROXY)
+        options.add_argument("--ignore-host=127.0.0.1")
+        options.add_argument("--ignore-host=localhost")
+        # The driver, and the browser that it starts, take this process's environment.
+        saved = dict(os.environ)
+        os.environ.update(self.environment())
+        try:
+            self.driver = webdriver.WebKitGTK(
+                executable_path=find("WebKitWebDriver", "VORANGO_WEBKITDRIVER",
+                                     "webkit2gtk-driver"),
+                options=options, service_log_path=self.log)
+        except WebDriverException as error:
+            raise Gone(f"WebKitGTK did not start: {error.msg}\n{self.said()}") from None
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
+        self.call(self.driver.get, "about:blank")
+        self.bars = self.script("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+
+    def another(self, scale):
+        return WebKit(scale)
+
+    def viewport(self, width, height, scale=None, mobile=False):
+        if mobile:
+            raise Cannot("WebKitGTK's driver emulates no phone: no touch, no coarse pointer")
+        if scale not in (None, self.scale):
+            raise Cannot(f"WebKitGTK's density is GDK_SCALE's, {self.scale}, set when it starts")
+        self.call(self.driver.set_window_rect, 0, 0, width + self.bars[0], height + self.bars[1])
+        inner = self.script("return [innerWidth, innerHeight]")
+        if inner != [width, height]:
+            raise Cannot(f"MiniBrowser's window makes a viewport of {inner[0]} x {inner[1]} "
+                         f"CSS px, not {width} x {height}")
