@@ -361,15 +361,15 @@ class Play(Page):
         for wanted in (True, False):
             with self.subTest(wanted=wanted):
                 def first_on_a_line(screen):
-                    # The first fruit that the snake meets along row 0 or column 0, half way
-                    # at most: the grown snake then goes on for over a second before the wall,
-                    # which a screenshot on a slow machine still sees.
+                    # The one fruit along row 0 or column 0, half way at most: the grown snake
+                    # then goes on for over a second before the wall, which a screenshot on a
+                    # slow machine still sees, and meets no other fruit on its way.
                     for row in (True, False):
                         on_line = [(cells[0][0 if row else 1], color)
                                    for color, cells in zip(FRUIT_COLORS, screen.fruits())
                                    if cells[0][1 if row else 0] == 0]
-                        if on_line and min(on_line)[0] <= 15:
-                            return row, min(on_line)[1]
+                        if len(on_line) == 1 and on_line[0][0] <= 15:
+                            return row, on_line[0][1]
                     return None
 
                 screen = self.start_where(
