@@ -3,11 +3,13 @@ an X server of its own. The viewport is the window's, less the window's own bars
 is GDK_SCALE's, set when the browser starts."""
 
 import glob
+import inspect
 import os
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.webkitgtk.options import Options
+from selenium.webdriver.webkitgtk.service import Service
 
 from browser import Cannot, Gone, find
 from selenium_driver import SeleniumBrowser
@@ -18,7 +20,7 @@ DEAD_PROXY = "127.0.0.1:9"
 
 def minibrowser():
     found = (os.environ.get("VORANGO_MINIBROWSER") or
-             next(iter(sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))), None))
+             next(iter(sorted(glob.glob("/usr/lib/*/webkit*gtk-*/MiniBrowser"))), None))
     if not found:
         raise RuntimeError("MiniBrowser not found: install it (Debian: webkit2gtk-driver) "
                            "or name it in VORANGO_MINIBROWSER")
@@ -49,21 +51,29 @@ class WebKit(SeleniumBrowser):
         options.add_argument("--proxy=http://" + DEAD_PROXY)
         options.add_argument("--ignore-host=127.0.0.1")
         options.add_argument("--ignore-host=localhost")
+        driver = find("WebKitWebDriver", "VORANGO_WEBKITDRIVER", "webkit2gtk-driver")
+        try:
+            if "service" in inspect.signature(webdriver.WebKitGTK).parameters:
+                # Selenium 4.10 and later, as Debian 13 has: the driver's service is given.
+                self.driver = webdriver.WebKitGTK(options=options, service=Service(
+                    executable_path=driver, log_output=self.log, env=self.environment()))
+            else:
+                self.driver = self.start_as_selenium_4_8(driver, options)
+        except WebDriverException as error:
+            raise Gone(f"WebKitGTK did not start: {error.msg}\n{self.said()}") from None
+        self.call(self.driver.get, "about:blank")
+        self.bars = self.script("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+
+    def start_as_selenium_4_8(self, driver, options):
         # The driver, and the browser that it starts, take this process's environment.
         saved = dict(os.environ)
         os.environ.update(self.environment())
         try:
-            self.driver = webdriver.WebKitGTK(
-                executable_path=find("WebKitWebDriver", "VORANGO_WEBKITDRIVER",
-                                     "webkit2gtk-driver"),
-                options=options, service_log_path=self.log)
-        except WebDriverException as error:
-            raise Gone(f"WebKitGTK did not start: {error.msg}\n{self.said()}") from None
+            return webdriver.WebKitGTK(executable_path=driver, options=options,
+                                       service_log_path=self.log)
         finally:
             os.environ.clear()
             os.environ.update(saved)
-        self.call(self.driver.get, "about:blank")
-        self.bars = self.script("return [outerWidth - innerWidth, outerHeight - innerHeight]")
 
     def another(self, scale):
         return WebKit(scale)
