@@ -398,10 +398,15 @@ class Play(Page):
         self.set_off(1)
         self.tap("Escape")
         self.assertTrue(eventually(lambda: self.stats()["ended"]))
-        status = self.script(
-            "var s = document.getElementById('status'), c = document.getElementById('game');"
-            "return [s.textContent, s.getBoundingClientRect().top,"
-            " c.getBoundingClientRect().bottom, innerHeight];")
+
+        def status():
+            return self.script(
+                "var s = document.getElementById('status'), c = document.getElementById('game');"
+                "return [s.textContent, s.getBoundingClientRect().top,"
+                " c.getBoundingClientRect().bottom, innerHeight];")
+        # The line shows at once; the picture above it is laid out again a moment later.
+        eventually(lambda: (lambda s: s[1] >= s[2])(status()))
+        status = status()
         self.assertIn("Recarregue", status[0])
         self.assertGreaterEqual(status[1], status[2], "the line lies over the picture")
         self.assertLessEqual(status[1], status[3], "the line is out of sight")

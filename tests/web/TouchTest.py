@@ -17,6 +17,8 @@ class Touch(Page):
     def setUp(self):
         super().setUp()
         self.browser.viewport(*SMALL_PHONE, mobile=True)
+        # A case that fails with a finger down leaves none down for the next.
+        self.addCleanup(self.browser.release)
 
     def open(self, url=None):
         """Opens the page and taps the picture, which shows the arrows where the browser has
@@ -66,8 +68,15 @@ class Touch(Page):
 
     def expect_going(self, row):
         """The one-cell snake is on its way along row 0 or column 0."""
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 2),
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1),
                         "the snake does not go " + ("right" if row else "down"))
+
+    def set_going(self, key):
+        """Holds an arrow, which sets the snake off along row 0 or column 0, and waits two of
+        the page's frames: the snake is on its way, far from the wall, however slow the
+        screenshots."""
+        self.touch("start", self.arrow(key))
+        self.frames_go_by(2)
 
     def expect_steered(self, way, screen):
         """The standing snake of `screen` sets off Down or Right, and is sent back; from (0, 0),
@@ -221,23 +230,23 @@ class Touch(Page):
             with self.subTest(held=f"{first} and {second}"):
                 screen = self.start_where(lambda s: self.line_is_free(s, True) and
                                           self.line_is_free(s, False))
-                self.touch("start", self.arrow(first))
-                self.expect_going(first == "Right")
+                self.set_going(first)
                 self.touch("start", self.arrow(first), self.arrow(second))
                 if winner == "Left":
                     self.reset(screen)
                 else:
-                    row = winner == "Right"
-                    self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 8),
-                                    f"{winner} did not win")
+                    # Three frames on along the first arrow's line: had the second won, the
+                    # snake would have left it.
+                    self.frames_go_by(3)
+                    self.assertGreaterEqual(self.head_on_line(self.look(), winner == "Right"), 4,
+                                            f"{winner} did not win")
                 self.touch("end")
                 self.back_to_the_start()
 
     def test_a_finger_that_slides_onto_another_arrow_lets_the_first_go_and_holds_the_second(self):
         self.open()
         self.start_where(lambda s: self.line_is_free(s, True))
-        self.touch("start", self.arrow("Right"))
-        self.expect_going(True)
+        self.set_going("Right")
         # Right held beats Down: the snake turns only if Right has been let go.
         self.touch("move", self.arrow("Down"))
         self.assertTrue(eventually(lambda: (lambda s: len(s) == 1 and s[0][0] >= 1 and

@@ -179,6 +179,10 @@ class Browser:
         still down."""
         raise Cannot(f"{self.engine}'s driver sends no touch")
 
+    def release(self):
+        """Lets go of every key, button and finger that the driver holds."""
+        raise NotImplementedError
+
     def enter_frame(self, selector):
         raise NotImplementedError
 

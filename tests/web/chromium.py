@@ -49,6 +49,13 @@ class Chromium(SeleniumBrowser):
         self.chromium("Input.dispatchTouchEvent", {
             "type": "touch" + kind.capitalize(),
             "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+        self.touching = kind in ("start", "move")
+
+    def release(self):
+        # The fingers are the DevTools protocol's, apart from WebDriver's actions.
+        super().release()
+        if getattr(self, "touching", False):
+            self.touch("cancel")
 
     def errors(self):
         return [entry["message"] for entry in self.call(self.driver.get_log, "browser")

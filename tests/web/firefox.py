@@ -220,6 +220,10 @@ class Firefox(Browser):
         self.fingers = len(points)
         self.actions(sources)
 
+    def release(self):
+        self.command("input.releaseActions", {"context": self.top})
+        self.fingers = 0
+
     def enter_frame(self, selector):
         window = self.script("return document.querySelector(arguments[0]).contentWindow", selector)
         self.context = window["context"]

@@ -59,6 +59,9 @@ class SeleniumBrowser(Browser):
         if self.frame:
             self.enter_frame(self.frame)
 
+    def release(self):
+        self.call(ActionBuilder(self.driver).clear_actions)
+
     def enter_frame(self, selector):
         self.frame = selector
         self.call(self.driver.switch_to.default_content)
