@@ -101,14 +101,19 @@ class Host(Page):
         self.assertTrue(eventually(lambda: self.stats()["ended"]), "Escape did not end the game")
 
     def test_a_key_let_go_outside_the_frame_is_let_go(self):
+        self.browser.need("focus")
         self.open_in_frame()
         self.click_the_picture()
         self.hold_down_until_the_game_starts_again()
-        # The focus goes to the host's field for real, and Down is let go there.
-        self.click("#elsewhere")
-        self.assertTrue(eventually(lambda: self.in_host(lambda: self.script(
-            "return document.activeElement.id")) == "elsewhere"), "the host's field has no focus")
-        self.in_host(lambda: self.browser.keys(("up", "Down")))
+        # The focus goes to the host's field for real, and Down is let go there; the driver
+        # stays in the host page meanwhile, as entering a frame may give the frame the focus.
+        self.browser.leave_frame()
+        left, top, width, height = self.rect("#elsewhere")
+        self.browser.mouse(left + width / 2, top + height / 2, button=0)
+        self.assertTrue(eventually(lambda: self.script("return document.activeElement.id") ==
+                                   "elsewhere"), "the host's field has no focus")
+        self.browser.keys(("up", "Down"))
+        self.browser.enter_frame("#game")
         screen = self.look()
         self.click_the_picture()
         self.move_over_the_picture()

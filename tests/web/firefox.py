@@ -87,7 +87,9 @@ class Firefox(Browser):
     engine = "firefox"
     needs_display = True
     cannot = {"full screen": "Firefox denies full screen to a window without the focus, which "
-              "its window never has here, headless or not, with no window manager"}
+              "its window never has here, headless or not, with no window manager",
+              "focus": "Firefox's window never has the focus here, so a frame in it never "
+              "loses it: no blur comes"}
 
     def start(self):
         profile = os.path.join(self.folder, "profile")
