@@ -211,12 +211,15 @@ class Page(unittest.TestCase):
         lit box, in the game's pixels, within one of the desktop's on each side.
         - The desktop's hinting makes round glyphs a pixel or two shorter at their tops: the
           score's 0 at 32 px.
-        - Drawn at another scale, a line's length is the sum of advances that a browser keeps
-          at its own size and the desktop rounds at the game's: two pixels; and its place
-          within a device pixel more."""
+        - A line ends where the sum of its glyphs' advances takes it, which differs between
+          FreeType's versions and the browsers': four pixels over the hint's 23 glyphs, which
+          Debian 13's desktop draws three pixels shorter than Debian 12's.
+        - Drawn at another scale, a line starts within two pixels, the advances kept at the
+          browser's size where the desktop rounds them at the game's; and its lines lie within
+          a device pixel more."""
         scale = screen.width / 800
         across, down = (1, 1) if scale == 1 else (2, 1 + 1 / scale)
-        slack = (across, down + 1, across, down)
+        slack = (across, down + 1, 4, down)
         for name, area in TEXT_AREAS.items():
             with self.subTest(text=name):
                 web, ours = screen.lit_box(area), desktop.lit_box(area)
