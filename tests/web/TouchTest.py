@@ -164,7 +164,9 @@ class Touch(Page):
 
     def test_a_finger_that_turns_makes_another_tap(self):
         self.open()
-        self.start_where(lambda s: self.line_is_free(s, False))
+        # Column 0 free, and the rows where the snake turns right, so that it meets no fruit.
+        self.start_where(lambda s: self.line_is_free(s, False) and
+                         all(not 1 <= cell[1] <= 8 for cells in s.fruits() for cell in cells))
         x, y = self.point(300, 300)
         self.touch("start", (x, y))
         self.touch("move", (x, y + 40))
