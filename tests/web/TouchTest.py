@@ -71,6 +71,20 @@ class Touch(Page):
         self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1),
                         "the snake does not go " + ("right" if row else "down"))
 
+    @staticmethod
+    def rows_are_free(screen, last):
+        """No fruit on rows 0 to `last`."""
+        return all(cell[1] > last for cells in screen.fruits() for cell in cells)
+
+    @staticmethod
+    def has_turned_off(screen, row):
+        """The snake that set off along row 0 (or column 0) has left it and gone two cells the
+        other way. It may have grown since, on a fruit further on, and still be seen so."""
+        snake = screen.snake()
+        across = 1 if row else 0
+        return bool(snake) and min(c[across] for c in snake) >= 1 and \
+            max(c[across] for c in snake) >= 2
+
     def set_going(self, key):
         """Holds an arrow, which sets the snake off along row 0 or column 0, and waits two of
         the page's frames: the snake is on its way, far from the wall, however slow the
@@ -164,9 +178,8 @@ class Touch(Page):
 
     def test_a_finger_that_turns_makes_another_tap(self):
         self.open()
-        # Column 0 free, and the rows where the snake turns right, so that it meets no fruit.
-        self.start_where(lambda s: self.line_is_free(s, False) and
-                         all(not 1 <= cell[1] <= 8 for cells in s.fruits() for cell in cells))
+        # Column 0 free, and rows 0 to 8 where it turns right: it meets no fruit at once.
+        self.start_where(lambda s: self.line_is_free(s, False) and self.rows_are_free(s, 8))
         x, y = self.point(300, 300)
         self.touch("start", (x, y))
         self.touch("move", (x, y + 40))
@@ -174,8 +187,7 @@ class Touch(Page):
         self.frames_go_by(2)
         self.touch("move", (x + 40, y + 40))
         self.touch("end")
-        self.assertTrue(eventually(lambda: (lambda s: len(s) == 1 and s[0][0] >= 2 and
-                                            s[0][1] >= 1)(self.look().snake())),
+        self.assertTrue(eventually(lambda: self.has_turned_off(self.look(), False)),
                         "the snake did not turn right")
 
     def test_a_short_move_or_two_fingers_steer_nothing(self):
@@ -247,12 +259,12 @@ class Touch(Page):
 
     def test_a_finger_that_slides_onto_another_arrow_lets_the_first_go_and_holds_the_second(self):
         self.open()
-        self.start_where(lambda s: self.line_is_free(s, True))
+        # Rows 0 to 8 free: whatever column the snake turns down, it meets no fruit at once.
+        self.start_where(lambda s: self.rows_are_free(s, 8))
         self.set_going("Right")
         # Right held beats Down: the snake turns only if Right has been let go.
         self.touch("move", self.arrow("Down"))
-        self.assertTrue(eventually(lambda: (lambda s: len(s) == 1 and s[0][0] >= 1 and
-                                            s[0][1] >= 2)(self.look().snake())),
+        self.assertTrue(eventually(lambda: self.has_turned_off(self.look(), True)),
                         "the snake did not turn down")
         self.touch("end")
 
