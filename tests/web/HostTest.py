@@ -60,8 +60,7 @@ class Host(Page):
         return self.in_host(lambda: self.script("return [scrollX, scrollY]"))
 
     def test_after_a_click_the_arrows_steer_and_the_host_page_never_scrolls(self):
-        self.open_in_frame()
-        self.expect_first_frame(self.look())
+        self.expect_first_frame(self.start_with_all_fruits_visible(open_page=self.open_in_frame))
         self.click_the_picture()
         self.set_off(2)
         for key in ("Down", "Up", "Right", "Left", "Down"):

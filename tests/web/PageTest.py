@@ -129,18 +129,26 @@ class Page(unittest.TestCase):
     def tap(self, key, hold=0.0):
         self.browser.keys(("down", key), *([("pause", hold)] if hold else []), ("up", key))
 
-    def start_with_all_fruits_visible(self, url=None):
-        """Opens the page until no fruit hides another; the game seeds its choices with the time
-        in seconds, so each new try waits for the next second."""
-        self.open(url)
-        screen = self.look()
+    def first_look(self):
+        """The screenshot of the first frame, which a browser may show a moment after the game
+        has drawn it."""
+        screen = eventually(lambda: (lambda s: s if s.snake() else None)(self.look()), 10)
+        self.assertIsNotNone(screen, "the first frame is not shown")
+        return screen
+
+    def start_with_all_fruits_visible(self, url=None, open_page=None):
+        """Opens the page (or has `open_page` open it) until no fruit hides another; the game
+        seeds its choices with the time in seconds, so each new try waits for the next second."""
+        open_page = open_page or (lambda: self.open(url))
+        open_page()
+        screen = self.first_look()
         for _ in range(4):
             if screen.all_fruits_visible():
                 break
             second = int(time.time())
             self.assertTrue(eventually(lambda: int(time.time()) != second, 2))
-            self.open(url)
-            screen = self.look()
+            open_page()
+            screen = self.first_look()
         return screen
 
     def set_off(self, cells):
