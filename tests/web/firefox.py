@@ -10,7 +10,7 @@ import time
 
 import websocket
 
-from browser import Browser, Cannot, Gone, KEY_CODES, find
+from browser import Browser, Cannot, Gone, KEY_CODES, eventually, find
 
 # Nothing but 127.0.0.1 and localhost: the rest goes to a proxy that is not there, and the
 # services that would call home are off.
@@ -86,10 +86,6 @@ def python_value(remote):
 class Firefox(Browser):
     engine = "firefox"
     needs_display = True
-    cannot = {"full screen": "Firefox denies full screen to a window without the focus, which "
-              "its window never has here, headless or not, with no window manager",
-              "focus": "Firefox's window never has the focus here, so a frame in it never "
-              "loses it: no blur comes"}
 
     def start(self):
         profile = os.path.join(self.folder, "profile")
@@ -99,8 +95,8 @@ class Firefox(Browser):
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.output = open(self.log, "w")
         self.process = subprocess.Popen(
-            [find("firefox-esr", "VORANGO_FIREFOX"), "--headless", "--no-remote",
-             "--profile", profile, "--remote-debugging-port=0", "--window-size=2200,1400"],
+            [find("firefox-esr", "VORANGO_FIREFOX"), "--no-remote", "--profile", profile,
+             "--remote-debugging-port=0", "--window-size=2200,1400"],
             stdout=self.output, stderr=subprocess.STDOUT, env=self.environment())
         address = self.wait_for_address()
         self.socket = websocket.create_connection(address + "/session", timeout=60,
@@ -111,6 +107,18 @@ class Firefox(Browser):
         self.command("session.subscribe", {"events": ["log.entryAdded"]})
         self.top = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
         self.context = self.top
+        self.take_the_focus()
+
+    def take_the_focus(self):
+        """A real click in the page gives the window the focus, as a player's would: Firefox
+        takes none from the X server's focus alone, and denies full screen without it, and a
+        frame that never has it never loses it."""
+        x, y = self.script("return [mozInnerScreenX + 10, mozInnerScreenY + 10].map(Math.round)")
+        subprocess.run([find("xdotool", "VORANGO_XDOTOOL"), "mousemove", str(x), str(y),
+                        "click", "1"], env=self.environment(), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not eventually(lambda: self.script("return document.hasFocus()"), 10):
+            raise Gone(f"Firefox's window took no focus from a click\n{self.said()}")
 
     def wait_for_address(self):
         end = time.monotonic() + 30
