@@ -21,7 +21,10 @@ class Chromium(SeleniumBrowser):
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--hide-scrollbars", "--disable-gpu",
                      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost",
-                     "--user-data-dir=" + os.path.join(self.folder, "profile")]
+                     "--user-data-dir=" + os.path.join(self.folder, "profile"),
+                     # ChromeDriver would reach a port at "localhost", which resolves to nothing
+                     # where no /etc/hosts names it.
+                     "--remote-debugging-pipe"]
         # Chromium's sandbox will not start as root; players are not root.
         if os.geteuid() == 0:
             arguments.append("--no-sandbox")

@@ -128,7 +128,8 @@ class Firefox(Browser):
             with open(self.log, errors="replace") as log:
                 found = re.search(r"WebDriver BiDi listening on (ws://\S+)", log.read())
             if found:
-                return found.group(1)
+                # Where no /etc/hosts names it, "localhost" resolves to nothing outside Firefox.
+                return found.group(1).replace("//localhost:", "//127.0.0.1:")
             time.sleep(0.05)
         raise Gone(f"Firefox gave no WebDriver BiDi address within 30 s\n{self.said()}")
 

@@ -1,11 +1,17 @@
 """What Chromium's and WebKitGTK's drivers share: Selenium, and WebDriver's own commands."""
 
 from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common import service, utils
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 
 from browser import Browser, Gone, KEY_CODES
+
+# Selenium reaches its drivers at "localhost", which resolves to nothing where no /etc/hosts
+# names it, as in a root fresh from debootstrap; the drivers listen on 127.0.0.1 too.
+service.Service.service_url = property(lambda self: f"http://127.0.0.1:{self.port}")
+service.Service.is_connectable = lambda self: utils.is_connectable(self.port, "127.0.0.1")
 
 
 class SeleniumBrowser(Browser):
