@@ -59,6 +59,12 @@ class Host(Page):
     def host_scroll(self):
         return self.in_host(lambda: self.script("return [scrollX, scrollY]"))
 
+    def leave_full_screen(self):
+        self.browser.leave_frame()
+        self.script("if (document.fullscreenElement) document.exitFullscreen()")
+        self.assertTrue(eventually(lambda: not self.script("return !!document.fullscreenElement"),
+                                   30), "full screen was not left")
+
     def test_after_a_click_the_arrows_steer_and_the_host_page_never_scrolls(self):
         self.expect_first_frame(self.start_with_all_fruits_visible(open_page=self.open_in_frame))
         self.click_the_picture()
@@ -73,25 +79,34 @@ class Host(Page):
     def test_the_hosts_full_screen_fills_the_screen_and_leaving_it_goes_on_with_the_game(self):
         self.browser.need("full screen")
         self.open_in_frame()
+        # A case that fails in full screen leaves it: a browser may resize no viewport there.
+        self.addCleanup(self.leave_full_screen)
         self.click("#full")
         self.assertTrue(eventually(lambda: self.in_host(lambda: self.script(
             "return document.fullscreenElement === document.getElementById('game')"))),
             "the host's frame did not go full screen")
         self.offset = (0, 0)
-        # The largest 4:3 of the screen, whatever size the engine gives its full screen.
-        size = eventually(lambda: (lambda r: r if r[0] > 800 else None)(
-            self.script("return [innerWidth, innerHeight]")))
-        self.assertIsNotNone(size, "the frame does not fill the screen")
-        width = min(size[0], size[1] * 4 // 3)
-        screen = eventually(lambda: (lambda s: s if s.width == width else None)(self.look()))
-        self.assertIsNotNone(screen, "the picture does not fill the screen")
-        self.assertEqual((screen.left * 2 + screen.width, screen.height), (size[0], width * 3 // 4))
+        # The largest 4:3 of the screen, whatever size the engine gives its full screen, once
+        # the frame keeps a size across a screenshot: a browser may pass through others on its
+        # way there, and a screenshot of the whole screen may take seconds on a loaded machine.
+        def filled():
+            size = self.script("return [innerWidth, innerHeight]")
+            screen = self.look()
+            if size[0] > 800 and screen.width == min(size[0], size[1] * 4 // 3) and \
+                    self.script("return [innerWidth, innerHeight]") == size:
+                return screen, size
+            return None
+        found = eventually(filled, 30)
+        self.assertIsNotNone(found, "the picture does not fill the screen")
+        screen, size = found
+        self.assertEqual((screen.left * 2 + screen.width, screen.height),
+                         (size[0], screen.width * 3 // 4))
         self.expect_panel(screen)
         # A browser takes the first Escape to leave full screen, and the page never hears of
         # it: the picture goes back into the frame, and the game goes on.
         self.in_host(lambda: self.script("document.exitFullscreen()"))
         self.offset = tuple(self.in_host(lambda: self.rect("#game"))[:2])
-        screen = eventually(lambda: (lambda s: s if s.width == 800 else None)(self.look()))
+        screen = eventually(lambda: (lambda s: s if s.width == 800 else None)(self.look()), 30)
         self.assertIsNotNone(screen, "the picture did not go back into the frame")
         self.assertFalse(self.stats()["ended"])
         self.click_the_picture()
