@@ -7,6 +7,7 @@ import unittest
 
 from browser import Server, eventually
 from PageTest import Page
+from screen import TEXT_AREAS
 
 HOST_PAGE = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>A game host</title></head>
@@ -134,11 +135,114 @@ class Host(Page):
         self.frames_go_by()
         self.assertEqual(self.board(self.look()), self.board(screen), "Down is still held")
 
-    def test_a_frame_that_forbids_service_workers_still_plays(self):
-        self.open_in_frame('sandbox="allow-scripts"')
+    def test_a_sandboxed_frame_shows_the_texts_and_plays_without_service_workers(self):
+        # Its origin is opaque: it may fetch none of the page's files, nor register a worker.
+        screen = self.start_with_all_fruits_visible(
+            open_page=lambda: self.open_in_frame('sandbox="allow-scripts"'))
         self.assertEqual(self.script("return window.origin"), "null")
+        self.expect_first_frame(screen)
         self.click_the_picture()
         self.set_off(2)
+
+    def test_a_swipe_on_the_picture_gives_the_game_the_keys(self):
+        self.browser.viewport(1024, 768, mobile=True)
+        self.addCleanup(self.browser.release)
+        self.open_in_frame()
+        self.in_host(lambda: self.script("document.getElementById('elsewhere').focus()"))
+        self.assertEqual(self.in_host(lambda: self.script("return document.activeElement.id")),
+                         "elsewhere")
+        # A swipe makes no click that would focus the frame, as a tap does; to the left, into
+        # the wall beside the standing snake.
+        screen = self.look()
+        left, top, width, height = self.rect("#game")
+        x, y = self.offset[0] + left + width / 2, self.offset[1] + top + height / 2
+        self.browser.touch("start", (x, y))
+        self.browser.touch("move", (x - 60, y))
+        self.browser.touch("end")
+        self.reset(screen)
+        self.set_off(2)
+
+
+class FirstVisit(Page):
+    """A first visit: nothing cached, a slow CPU, and an origin of its own, where no service
+    worker answers."""
+
+    # The sum of a load's layout shifts that no input caused, and what moved.
+    SHIFTS = """
+        return new Promise(function(done) {
+        var total = 0, moved = [];
+        new PerformanceObserver(function(list) {
+          list.getEntries().forEach(function(entry) {
+            if (entry.hadRecentInput) return;
+            total += entry.value;
+            entry.sources.forEach(function(source) {
+              var r = source.previousRect, n = source.currentRect;
+              moved.push([source.node ? source.node.id || source.node.nodeName : '?',
+                          [r.x, r.y, r.width, r.height], [n.x, n.y, n.width, n.height]]);
+            });
+          });
+        }).observe({type: 'layout-shift', buffered: true});
+        setTimeout(function() { done([total, moved]); }, 500);
+        });"""
+
+    def test_the_picture_is_laid_out_once(self):
+        self.browser.chromium("Network.enable", {})
+        self.browser.chromium("Network.setCacheDisabled", {"cacheDisabled": True})
+        self.browser.chromium("Emulation.setCPUThrottlingRate", {"rate": 4})
+        self.addCleanup(self.browser.chromium, "Emulation.setCPUThrottlingRate", {"rate": 1})
+        self.addCleanup(self.browser.chromium, "Network.setCacheDisabled",
+                        {"cacheDisabled": False})
+        # The page without its script, as a first paint before the script has run shows it.
+        unscripted = os.path.join(self.folder, "no-script")
+        if not os.path.isdir(unscripted):
+            shutil.copytree(os.path.join(self.folder, "page"), unscripted)
+            os.remove(os.path.join(unscripted, "vorango.js"))
+        host_folder = os.path.join(self.folder, "first-visit-host")
+        os.makedirs(host_folder, exist_ok=True)
+        host = Server(host_folder)
+        self.addCleanup(host.close)
+
+        def load(framed, url):
+            """Opens `url`, in the host's frame if `framed`, and gives the canvas's box."""
+            self.browser.leave_frame()
+            if framed:
+                with open(os.path.join(host_folder, "host.html"), "w") as page:
+                    page.write(HOST_PAGE.format(url=url, attributes=""))
+                self.browser.open(host.url.replace("127.0.0.1", "localhost") + "host.html")
+                self.browser.enter_frame("#game")
+            else:
+                self.browser.open(url)
+            self.assertTrue(eventually(lambda: self.script("return document.readyState") ==
+                                       "complete", 30), "the page does not load")
+            return self.rect("#game")
+
+        for name, viewport, framed in (("phone", (390, 844, 3, True), False),
+                                       ("phone lying", (844, 390, 3, True), False),
+                                       ("tablet", (820, 1180, 2, True), False),
+                                       ("host frame", (1024, 768, 1, False), True),
+                                       ("window", (1920, 1080, 1, False), False)):
+            with self.subTest(name):
+                self.browser.viewport(*viewport[:3], mobile=viewport[3])
+                origin = Server(unscripted)
+                try:
+                    before = load(framed, origin.url + "index.html")
+                finally:
+                    origin.close()
+                # A first visit, on an origin of its own that no service worker has seen.
+                origin = Server(os.path.join(self.folder, "page"))
+                try:
+                    load(framed, origin.url + "index.html")
+                    self.assertTrue(eventually(self.stats, 30), "no frame")
+                    self.frames_go_by()
+                    after = self.rect("#game")
+                    total, moved = self.script(self.SHIFTS)
+                finally:
+                    origin.close()
+                # The script only puts the edges on whole device pixels.
+                for edge, (first, last) in zip(("left", "top", "width", "height"),
+                                               zip(before, after)):
+                    self.assertAlmostEqual(first, last, delta=1, msg=f"{edge}: {before}, {after}")
+                self.assertLess(total, 0.001, moved)
 
 
 class Offline(Page):

@@ -25,12 +25,15 @@ class Page(unittest.TestCase):
         if not os.path.isfile(os.path.join(PAGE, "index.html")):
             raise RuntimeError(f"no page in VORANGO_PAGE ({PAGE!r})")
         cls.folder = tempfile.mkdtemp(prefix="vorango-page-")
-        # The page as unzipped, and copies without a font and with a broken one.
-        for name in ("page", "no-font", "broken-font"):
+        # The page as unzipped, and copies without a font and with broken ones.
+        for name in ("page", "no-font", "broken-font", "cut-font"):
             shutil.copytree(PAGE, os.path.join(cls.folder, name))
-        os.remove(os.path.join(cls.folder, "no-font", "font.ttf"))
-        with open(os.path.join(cls.folder, "broken-font", "font.ttf"), "w") as font:
-            font.write("this is not a TrueType font\n")
+        os.remove(os.path.join(cls.folder, "no-font", "font.js"))
+        # Bytes that are no font, and a script cut short, which gives none.
+        with open(os.path.join(cls.folder, "broken-font", "font.js"), "w") as font:
+            font.write('var vorangoFont = "dGhpcyBpcyBub3QgYSBUcnVlVHlwZSBmb250Cg==";\n')
+        with open(os.path.join(cls.folder, "cut-font", "font.js"), "r+") as font:
+            font.truncate(len(font.read()) // 2)
         cls.server = Server(cls.folder)
         try:
             cls.browser = start()
@@ -304,7 +307,7 @@ class FirstFrame(Page):
             self.assertTrue(url.startswith(self.server.url + "page/"), url)
 
     def test_without_its_font_or_with_a_broken_one_it_plays_without_text(self):
-        for copy in ("no-font", "broken-font"):
+        for copy in ("no-font", "broken-font", "cut-font"):
             with self.subTest(copy):
                 screen = self.start_with_all_fruits_visible(self.file_url(copy))
                 self.expect_first_frame(screen, text=False)
