@@ -36,8 +36,13 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
                   (prefix / "share/applications/org.vorango.vorango.desktop").string() +
                   "' && echo valid"),
               "valid\n");
+    // Debian's copyright file and changelog are the package's alone.
+    for (const auto& entry : fs::recursive_directory_iterator(prefix)) {
+        EXPECT_NE(entry.path().filename(), "copyright");
+        EXPECT_NE(entry.path().filename(), "changelog.gz");
+    }
     {
-        GameWindow window("/", prefix / "games/vorango");
+        GameWindow window("/", prefix / INSTALL_BINDIR / "vorango");
         ASSERT_FALSE(window.id.empty());
         window.focus();
         // The instruction text shows only when the font was found.
@@ -52,7 +57,7 @@ TEST(Install, LauncherStartsTheGameWithItsFontFromAnywhere) {
         EXPECT_EQ(window.game.waitForExit(std::chrono::milliseconds(2000)), 0);
         window.keyUp("Escape");
     }
-    expectNoDisplayLine((prefix / "games/vorango").string());
+    expectNoDisplayLine((prefix / INSTALL_BINDIR / "vorango").string());
 }
 
 TEST(Install, PlayScriptWithoutADisplayStopsBeforeBuilding) {
