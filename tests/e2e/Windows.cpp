@@ -116,14 +116,20 @@ Geometry GameWindow::geometry() const {
 
 // The window's own contents; nothing covers it on this desktop.
 sf::Image GameWindow::screenshot() const {
-    const std::string file = "/tmp/vorango-e2e-" + id + ".png";
-    run("timeout 5 import -window " + id + " " + file + " 2>/dev/null");
-    // A window that is gone shows as an empty image, so checks fail instead of crashing.
+    // A file of this call's own: X servers number their windows alike, so two suites on one
+    // machine would share a name made of the window's id.
+    const ScratchFolder scratch("shot");
+    const std::string file = (scratch.path / "window.png").string();
+    const std::string said =
+        run("timeout 5 import -window " + id + " " + file + " 2>&1 && echo taken");
+    // A window that is gone shows as an empty image, so checks fail instead of crashing; what
+    // import said goes to the log.
     sf::Image image;
-    if (!image.loadFromFile(file)) {
+    if (said.size() < 6 || said.compare(said.size() - 6, 6, "taken\n") != 0 ||
+        !image.loadFromFile(file)) {
+        std::fprintf(stderr, "no screenshot of window %s: %s\n", id.c_str(), said.c_str());
         image = sf::Image();
     }
-    std::filesystem::remove(file);
     return image;
 }
 
