@@ -115,6 +115,24 @@ class Page(unittest.TestCase):
         self.assertTrue(eventually(lambda: self.stats()["frames"] >= frames + count, 10),
                         "the game shows no more frames")
 
+    def laid_out(self, width, height, scale=1):
+        """Waits until the page is laid out for a new viewport of `width` x `height` CSS px: the
+        canvas the largest 4:3 of its room, but for the step to whole device pixels (up to 2 CSS
+        px), and its buffer as many pixels.
+        Until then it may still have its box of the viewport before. Gives the canvas's box."""
+        def fitted():
+            inner, room, box, pixels = self.script(
+                "var r = e => (b => [b.left, b.top, b.width, b.height])("
+                "    document.getElementById(e).getBoundingClientRect());"
+                "return [[innerWidth, innerHeight], r('screen'), r('game'),"
+                "        document.getElementById('game').width]")
+            fit = min(room[2], room[3] * 4 / 3)
+            return inner == [width, height] and abs(box[2] - fit) <= 2 and \
+                round(box[2] * scale) == pixels and box
+        box = eventually(fitted, 10)
+        self.assertTrue(box, f"the page is not laid out for {width} x {height}")
+        return box
+
     def at_density(self, scale):
         """An 800 x 600 viewport at `scale` device pixels to the CSS px, in a browser of its
         own where the engine's density is fixed at its start."""
@@ -441,6 +459,7 @@ class Play(Page):
             with self.subTest(viewport=f"{width}x{height}"):
                 before = screen.width
                 self.browser.viewport(width, height)
+                self.laid_out(width, height)
                 screen = eventually(lambda: (lambda s: s if s.width != before and
                                              self.board(s) == last else None)(self.look()))
                 self.assertIsNotNone(screen, "the last picture is gone")

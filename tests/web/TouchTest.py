@@ -110,10 +110,7 @@ class Touch(Page):
         for width, height, scale in (PHONE, (844, 390, 3), (1024, 768, 2), (768, 1024, 2)):
             with self.subTest(viewport=f"{width}x{height}"):
                 self.browser.viewport(width, height, scale, mobile=True)
-                canvas = eventually(lambda: (lambda r: r if r[2] * scale == self.script(
-                    "return document.getElementById('game').width") else None)(
-                    self.rect("#game")))
-                self.assertIsNotNone(canvas, "the canvas was not laid out again")
+                canvas = self.laid_out(width, height, scale)
                 arrows = self.rect("#arrows")
                 self.assertGreater(arrows[2], 0, "no arrows on a touch screen")
                 if height > width:
