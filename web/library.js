@@ -246,48 +246,103 @@ mergeInto(LibraryManager.library, {
     },
     // A touch on an arrow holds it, and a finger that slides onto another arrow holds that one
     // instead; a finger elsewhere swipes. Two fingers off the arrows pinch, and steer nothing.
+    // The fingers are keyed by path: 'p' and a pointer's id, 't' and a touch's identifier.
+    fingerDown: function(id, x, y) {
+      var code = vorango.arrowAt(x, y);
+      var finger = {x: x, y: y, onArrows: code !== undefined};
+      if (!finger.onArrows) {
+        for (var other in vorango.fingers) {
+          if (!vorango.fingers[other].onArrows) finger.pinch = vorango.fingers[other].pinch = true;
+        }
+      }
+      vorango.fingers[id] = finger;
+      if (finger.onArrows) vorango.hold(finger, code);
+      // A touch in a host's frame gives the game the keys, as a click does.
+      window.focus();
+      vorango.canvas.focus({preventScroll: true});
+      return finger;
+    },
+    fingerMove: function(id, x, y) {
+      var finger = vorango.fingers[id];
+      if (!finger) return;
+      if (finger.onArrows) vorango.hold(finger, vorango.arrowAt(x, y));
+      else vorango.swipe(finger, x, y);
+    },
+    // A quick swipe may reach the page as a touch and a lift alone, so the lift swipes too; a
+    // cancel does not.
+    fingerUp: function(id, x, y, lifted) {
+      var finger = vorango.fingers[id];
+      if (!finger) return;
+      if (lifted && !finger.onArrows) vorango.swipe(finger, x, y);
+      vorango.hold(finger, undefined);
+      delete vorango.fingers[id];
+    },
+    // Each touch takes one path, chosen as it starts: Pointer Events where a touch pointer
+    // comes down for it first, as in Chromium, Firefox and Safari; Touch Events where only
+    // touchstart comes, as in WebKitGTK. Both kinds of event exist in every engine, and a touch
+    // taken twice would be two fingers, a pinch.
     listenToFingers: function() {
+      var pointersDown = [], byPointer = {};
       document.addEventListener('pointerdown', function(event) {
+        // The mouse holds an arrow too, but shows none.
         if (event.pointerType !== 'mouse') document.body.classList.add('touched');
+        if (event.pointerType === 'touch') {
+          pointersDown.push({id: event.pointerId, x: event.clientX, y: event.clientY});
+        }
         // A touch pointer stays with the element it touched first; the arrows are hit-tested.
         if (event.target.hasPointerCapture && event.target.hasPointerCapture(event.pointerId)) {
           event.target.releasePointerCapture(event.pointerId);
         }
-        var code = vorango.arrowAt(event.clientX, event.clientY);
-        var finger = {x: event.clientX, y: event.clientY, onArrows: code !== undefined};
-        if (!finger.onArrows) {
-          for (var id in vorango.fingers) {
-            if (!vorango.fingers[id].onArrows) finger.pinch = vorango.fingers[id].pinch = true;
-          }
-        }
-        vorango.fingers[event.pointerId] = finger;
-        if (finger.onArrows) {
-          // No focus for the button, and no click: the arrow is held from its touch.
-          event.preventDefault();
-          vorango.hold(finger, code);
-        }
-        // A touch in a host's frame gives the game the keys, as a click does.
-        window.focus();
-        vorango.canvas.focus({preventScroll: true});
+        var finger = vorango.fingerDown('p' + event.pointerId, event.clientX, event.clientY);
+        // No focus for the button, and no click: the arrow is held from its touch.
+        if (finger.onArrows) event.preventDefault();
       });
       document.addEventListener('pointermove', function(event) {
-        var finger = vorango.fingers[event.pointerId];
-        if (!finger) return;
-        if (finger.onArrows) vorango.hold(finger, vorango.arrowAt(event.clientX, event.clientY));
-        else vorango.swipe(finger, event.clientX, event.clientY);
+        vorango.fingerMove('p' + event.pointerId, event.clientX, event.clientY);
       });
       var lift = function(event) {
-        var finger = vorango.fingers[event.pointerId];
-        if (!finger) return;
-        // A quick swipe may reach the page as a touch and a lift alone.
-        if (event.type === 'pointerup' && !finger.onArrows) {
-          vorango.swipe(finger, event.clientX, event.clientY);
-        }
-        vorango.hold(finger, undefined);
-        delete vorango.fingers[event.pointerId];
+        pointersDown = pointersDown.filter(function(p) { return p.id !== event.pointerId; });
+        vorango.fingerUp('p' + event.pointerId, event.clientX, event.clientY,
+                         event.type === 'pointerup');
       };
       document.addEventListener('pointerup', lift);
       document.addEventListener('pointercancel', lift);
+      // A touch that a touch pointer came down for, at the same point, is that pointer's.
+      var taken = function(touch) {
+        for (var i = 0; i < pointersDown.length; ++i) {
+          var p = pointersDown[i];
+          if (Math.abs(p.x - touch.clientX) < 1 && Math.abs(p.y - touch.clientY) < 1) {
+            pointersDown.splice(i, 1);
+            return true;
+          }
+        }
+        return false;
+      };
+      var touches = function(handle) {
+        return function(event) {
+          var ours = false;
+          if (event.type === 'touchstart') document.body.classList.add('touched');
+          for (var i = 0; i < event.changedTouches.length; ++i) {
+            var touch = event.changedTouches[i];
+            if (event.type === 'touchstart' && taken(touch)) byPointer[touch.identifier] = true;
+            if (byPointer[touch.identifier]) {
+              if (event.type === 'touchend' || event.type === 'touchcancel') {
+                delete byPointer[touch.identifier];
+              }
+              continue;
+            }
+            ours = true;
+            handle('t' + touch.identifier, touch.clientX, touch.clientY, event.type);
+          }
+          // No zoom, menu, selection, focus or click of its own for a touch taken here.
+          if (ours && event.cancelable) event.preventDefault();
+        };
+      };
+      document.addEventListener('touchstart', touches(vorango.fingerDown), {passive: false});
+      document.addEventListener('touchmove', touches(vorango.fingerMove), {passive: false});
+      var ended = function(id, x, y, type) { vorango.fingerUp(id, x, y, type === 'touchend'); };
+      document.addEventListener('touchend', touches(ended), {passive: false});
+      document.addEventListener('touchcancel', touches(ended), {passive: false});
       // No menu, callout, selection, page scroll or zoom under a finger.
       var prevent = function(event) { event.preventDefault(); };
       document.addEventListener('contextmenu', prevent);

@@ -212,7 +212,10 @@ class Firefox(Browser):
 
     def touch(self, kind, *points):
         # One touch source for each finger; those that `points` no longer holds are lifted.
+        # Touches reach a frame of another site only through its own context, in its own
+        # viewport's points.
         down = getattr(self, "fingers", 0)
+        left, top = self.frame_offset if self.context != self.top else (0, 0)
         if kind == "cancel":
             raise Cannot("WebDriver's actions cancel no touch")
         sources = []
@@ -220,7 +223,7 @@ class Firefox(Browser):
             steps = []
             if i < len(points):
                 x, y = points[i]
-                steps.append({"type": "pointerMove", "x": round(x), "y": round(y),
+                steps.append({"type": "pointerMove", "x": round(x - left), "y": round(y - top),
                               "origin": "viewport"})
                 if i >= down:
                     steps.append({"type": "pointerDown", "button": 0})
@@ -229,13 +232,18 @@ class Firefox(Browser):
             sources.append({"type": "pointer", "id": f"finger{i}",
                             "parameters": {"pointerType": "touch"}, "actions": steps})
         self.fingers = len(points)
-        self.actions(sources)
+        self.actions(sources, self.context)
 
     def release(self):
-        self.command("input.releaseActions", {"context": self.top})
+        for context in {self.top, self.context}:
+            self.command("input.releaseActions", {"context": context})
         self.fingers = 0
 
     def enter_frame(self, selector):
+        self.context = self.top
+        self.frame_offset = self.script(
+            "var e = document.querySelector(arguments[0]), r = e.getBoundingClientRect();"
+            "return [r.left + e.clientLeft, r.top + e.clientTop]", selector)
         window = self.script("return document.querySelector(arguments[0]).contentWindow", selector)
         self.context = window["context"]
 
