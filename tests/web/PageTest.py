@@ -20,6 +20,9 @@ SCENE = os.environ.get("VORANGO_SCENE", "")
 
 
 class Page(unittest.TestCase):
+    # Whether the cases touch: an engine may take touches only in a browser started for them.
+    touch = False
+
     @classmethod
     def setUpClass(cls):
         if not os.path.isfile(os.path.join(PAGE, "index.html")):
@@ -36,7 +39,7 @@ class Page(unittest.TestCase):
             font.truncate(len(font.read()) // 2)
         cls.server = Server(cls.folder)
         try:
-            cls.browser = start()
+            cls.browser = start(cls.touch)
         except Exception:
             cls.server.close()
             shutil.rmtree(cls.folder)

@@ -14,6 +14,8 @@ ARROWS = {"Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "A
 
 
 class Touch(Page):
+    touch = True
+
     def setUp(self):
         super().setUp()
         self.browser.viewport(*SMALL_PHONE, mobile=True)
@@ -104,12 +106,15 @@ class Touch(Page):
     # Layout.
 
     def test_the_arrows_lie_below_an_upright_picture_beside_a_lying_one_and_the_game_goes_on(self):
-        self.browser.viewport(*PHONE, mobile=True)
-        self.open()
-        self.script("window.unreloaded = true")
+        opened = False
         for width, height, scale in (PHONE, (844, 390, 3), (1024, 768, 2), (768, 1024, 2)):
             with self.subTest(viewport=f"{width}x{height}"):
+                # An engine whose density is fixed skips the others.
                 self.browser.viewport(width, height, scale, mobile=True)
+                if not opened:
+                    self.open()
+                    self.script("window.unreloaded = true")
+                    opened = True
                 canvas = self.laid_out(width, height, scale)
                 arrows = self.rect("#arrows")
                 self.assertGreater(arrows[2], 0, "no arrows on a touch screen")
@@ -136,6 +141,8 @@ class Touch(Page):
                 self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 20)
                 self.assertTrue(self.script("return window.unreloaded === true"))
                 self.assertEqual(self.script("return [scrollX, scrollY]"), [0, 0])
+        if not opened:
+            self.skipTest("no viewport of the case at this engine's density")
         self.assertFalse(self.stats()["ended"])
         frames = self.stats()["frames"]
         self.frames_go_by()

@@ -197,6 +197,11 @@ class Browser:
         """The console's errors since the last call."""
         raise Cannot(f"{self.engine}'s driver reads no console")
 
+    @classmethod
+    def for_touch(cls):
+        """A browser of the engine that takes touches."""
+        return cls()
+
     def another(self, scale):
         """A browser of the same engine at another density, where the density is the
         browser's own from its start."""
@@ -207,9 +212,10 @@ class Browser:
         raise Cannot(f"{self.engine} speaks no Chrome DevTools Protocol")
 
 
-def start():
-    """The engine that VORANGO_ENGINE names."""
+def start(touch=False):
+    """The engine that VORANGO_ENGINE names; with `touch`, as it takes touches."""
     engine = os.environ.get("VORANGO_ENGINE", "chromium")
     if engine not in ENGINES:
         raise RuntimeError(f"VORANGO_ENGINE is {engine!r}, not one of {', '.join(ENGINES)}")
-    return getattr(importlib.import_module(engine), ENGINES[engine])()
+    browser = getattr(importlib.import_module(engine), ENGINES[engine])
+    return browser.for_touch() if touch else browser()

@@ -1,21 +1,58 @@
 """WebKitGTK, Safari's engine: its MiniBrowser, driven by WebKitWebDriver through Selenium, in
 an X server of its own. The viewport is the window's, less the window's own bars; the density
-is GDK_SCALE's, set when the browser starts."""
+is GDK_SCALE's, set when the browser starts.
+
+For touch, it runs in a Wayland session of KWin of its own instead (kwin.py), whose fake input
+sends real touches, at the output's whole scale: a phone is a window of the phone's CSS size,
+or of MiniBrowser's narrowest, at that density. Keys and reads still go through the driver."""
 
 import glob
 import inspect
 import os
+import time
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.webkitgtk.options import Options
 from selenium.webdriver.webkitgtk.service import Service
 
-from browser import Cannot, Gone, find
+from browser import Cannot, Gone, eventually, find
 from selenium_driver import SeleniumBrowser
 
 
 DEAD_PROXY = "127.0.0.1:9"
+# The density of the touch session: the phones' 1.5 is not a whole scale.
+TOUCH_SCALE = 2
+# What the page's touch events were, the last one's type and its touches' points, recorded
+# before the page's own listeners see them: the point where the compositor's fingers and the
+# driver's reads agree.
+RECORD_TOUCHES = """
+  if (window.vorangoTouches) return;
+  window.vorangoTouches = {count: 0};
+  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
+    window.addEventListener(type, function(event) {
+      var record = window.vorangoTouches;
+      record.count += 1;
+      record.type = type;
+      record.touches = [].map.call(event.touches, function(t) { return [t.clientX, t.clientY]; });
+    }, {capture: true, passive: true});
+  });"""
+# The viewport's middle, with the page's canvas taking no mouse moves meanwhile, so that the
+# probe's move tells the game nothing; and the points of the moves seen there since.
+PROBE_POINT = """
+  window.vorangoPointer = [];
+  if (!window.vorangoProbing) {
+    window.vorangoProbing = true;
+    window.addEventListener('mousemove', function(event) {
+      window.vorangoPointer.push([event.clientX, event.clientY]);
+    }, {capture: true, passive: true});
+  }
+  var canvas = document.getElementById('game');
+  if (canvas) canvas.style.pointerEvents = 'none';
+  return [Math.round(innerWidth / 2), Math.round(innerHeight / 2)];"""
+PROBED = """
+  var canvas = document.getElementById('game');
+  if (canvas) canvas.style.pointerEvents = '';"""
 
 
 def minibrowser():
@@ -31,17 +68,40 @@ class WebKit(SeleniumBrowser):
     engine = "webkit"
     needs_display = True
 
-    def __init__(self, scale=1):
+    def __init__(self, scale=1, touch=False):
         self.scale = scale
+        self.session = None
+        self.fingers = []
+        self.offset = None
+        self.needs_display = not touch
+        self.touchable = touch
         super().__init__()
+
+    @classmethod
+    def for_touch(cls):
+        return cls(TOUCH_SCALE, touch=True)
 
     def environment(self):
         environment = super().environment()
-        environment["GDK_SCALE"] = str(self.scale)
-        environment["GDK_BACKEND"] = "x11"
+        if self.session:
+            environment.pop("DISPLAY", None)
+            environment.update(self.session.browser_environment())
+        else:
+            environment["GDK_SCALE"] = str(self.scale)
+            environment["GDK_BACKEND"] = "x11"
         return environment
 
+    def close(self):
+        try:
+            super().close()
+        finally:
+            if self.session:
+                self.session.close()
+
     def start(self):
+        if self.touchable:
+            from kwin import Session
+            self.session = Session(self.folder, self.scale)
         options = Options()
         options.binary_location = minibrowser()
         # Without it, the driver finds no browser that it may drive.
@@ -76,15 +136,97 @@ class WebKit(SeleniumBrowser):
             os.environ.update(saved)
 
     def another(self, scale):
-        return WebKit(scale)
+        return WebKit(scale, touch=self.touchable)
 
     def viewport(self, width, height, scale=None, mobile=False):
-        if mobile:
+        if mobile and not self.session:
             raise Cannot("WebKitGTK's driver emulates no phone: no touch, no coarse pointer")
+        # A phone's density that is no whole scale plays at the session's.
+        if mobile and scale is not None and scale != int(scale) and scale < self.scale:
+            scale = self.scale
         if scale not in (None, self.scale):
-            raise Cannot(f"WebKitGTK's density is GDK_SCALE's, {self.scale}, set when it starts")
+            raise Cannot(f"WebKitGTK's density is its session's, {self.scale}, set when it starts")
         self.call(self.driver.set_window_rect, 0, 0, width + self.bars[0], height + self.bars[1])
-        inner = self.script("return [innerWidth, innerHeight]")
-        if inner != [width, height]:
+        inner = eventually(lambda: (lambda i: i if i[1] == height and i[0] >= width else None)(
+            self.script("return [innerWidth, innerHeight]")), 5) or \
+            self.script("return [innerWidth, innerHeight]")
+        # MiniBrowser's window is never narrower than its toolbar: a phone is that wide.
+        if inner != [width, height] and not (mobile and inner[1] == height and inner[0] > width):
             raise Cannot(f"MiniBrowser's window makes a viewport of {inner[0]} x {inner[1]} "
                          f"CSS px, not {width} x {height}")
+        # Measured anew at the next touch, once the page has been laid out for it.
+        self.offset = None
+
+    def measure_offset(self):
+        """Where KWin shows the viewport, in its logical px: a mouse move through the fake input,
+        which tells the page where it came, and not the game."""
+        point = self.script(PROBE_POINT)
+        try:
+            self.probe(point)
+        finally:
+            self.script(PROBED)
+
+    def probe(self, point):
+        guess = (self.bars[0], self.bars[1])
+        # Two moves, so that the pointer moves whereever it was; the browser may merge them.
+        for nudge in (2, 0):
+            self.session.send(f"pointer {guess[0] + point[0] + nudge} {guess[1] + point[1]}")
+
+        def last():
+            seen = self.script("return window.vorangoPointer")
+            if not seen:
+                return None
+            time.sleep(0.2)
+            return seen == self.script("return window.vorangoPointer") and seen[-1]
+        seen = eventually(last, 5)
+        if not seen:
+            raise Gone(f"the pointer at {point} of the viewport, guessed at {guess}, reached no "
+                       f"page: {self.script('return window.vorangoPointer')}\n"
+                       f"{self.session.said()}")
+        self.offset = (guess[0] + point[0] - seen[0], guess[1] + point[1] - seen[1])
+
+    def touch(self, kind, *points):
+        if not self.session:
+            raise Cannot("WebKitGTK's driver sends no touch; its touch cases run in a session "
+                         "of their own")
+        if self.offset is None:
+            self.measure_offset()
+        self.script(RECORD_TOUCHES)
+        before = self.script("return window.vorangoTouches.count")
+        commands = []
+        if kind == "cancel":
+            commands.append("cancel")
+            points = ()
+        else:
+            for i, (x, y) in enumerate(points):
+                at = f"{i} {self.offset[0] + x} {self.offset[1] + y}"
+                if i >= len(self.fingers):
+                    commands.append("down " + at)
+                elif (x, y) != self.fingers[i]:
+                    commands.append("motion " + at)
+            commands += [f"up {i}" for i in range(len(points), len(self.fingers))]
+        self.fingers = list(points)
+        if not commands:
+            return
+        self.session.send(*commands, "frame")
+        # KWin's cancel reaches WebKitGTK's page as touchend.
+        expected = {"start": ("touchstart",), "move": ("touchmove",), "end": ("touchend",),
+                    "cancel": ("touchcancel", "touchend")}[kind]
+        wanted = sorted(points)
+
+        # A touch's point is whole CSS px there.
+        def agreed():
+            record = self.script("return window.vorangoTouches")
+            return record["count"] > before and record["type"] in expected and \
+                len(record["touches"]) == len(wanted) and \
+                all(abs(a - b) <= 1 for seen, sent in zip(sorted(record["touches"]), wanted)
+                    for a, b in zip(seen, sent))
+        if not eventually(agreed, 10):
+            raise Gone(f"the page saw no {expected} of {wanted}: "
+                       f"{self.script('return window.vorangoTouches')}\n{self.session.said()}")
+
+    def release(self):
+        super().release()
+        if self.fingers:
+            self.fingers = []
+            self.session.send("cancel", "frame")
