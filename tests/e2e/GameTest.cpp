@@ -485,11 +485,16 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
         EXPECT_EQ(geometry.width, 800);
         EXPECT_EQ(geometry.height, 600);
     }
+    // The first frame at the tile's size, once two screenshots in a row agree: a frame drawn
+    // while the desktop was still resizing the window may have shown the picture at the size
+    // before.
     Screen first;
     ASSERT_TRUE(eventually([&] {
         first = look();
+        const Screen second = look();
         return first.image.getSize().x == static_cast<unsigned>(geometry.width) &&
-               first.isSnake(0, 0);
+               first.isSnake(0, 0) && second.image.getSize() == first.image.getSize() &&
+               second.marks() == first.marks();
     }));
     expectWantedMarks(first);
     EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
