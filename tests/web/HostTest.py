@@ -274,8 +274,12 @@ class Offline(Page):
         index = os.path.join(self.served, "index.html")
         with open(index) as page:
             text = page.read()
+        dated = os.stat(index).st_mtime
         with open(index, "w") as page:
             page.write(text.replace("<body>", '<body data-visit="2">'))
+        # Newer than the copy that the browser keeps, as the server's validator is the file's
+        # time in seconds, and the zip's files bear the changelog's, which may be later today.
+        os.utime(index, (dated + 10, dated + 10))
         visit = "return document.body.dataset.visit || '1'"
         self.open(self.url)
         self.assertEqual(self.script(visit), "2")

@@ -9,7 +9,6 @@ or of MiniBrowser's narrowest, at that density. Keys and reads still go through 
 import glob
 import inspect
 import os
-import time
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -168,17 +167,14 @@ class WebKit(SeleniumBrowser):
 
     def probe(self, point):
         guess = (self.bars[0], self.bars[1])
-        # Two moves, so that the pointer moves whereever it was; the browser may merge them.
-        for nudge in (2, 0):
-            self.session.send(f"pointer {guess[0] + point[0] + nudge} {guess[1] + point[1]}")
-
-        def last():
-            seen = self.script("return window.vorangoPointer")
-            if not seen:
-                return None
-            time.sleep(0.2)
-            return seen == self.script("return window.vorangoPointer") and seen[-1]
-        seen = eventually(last, 5)
+        # A move beside the point first, so that the pointer moves to it wherever it was; each
+        # move's event awaited before the next, so that the last one seen is the point's.
+        self.session.send(f"pointer {guess[0] + point[0] + 2} {guess[1] + point[1]}")
+        eventually(lambda: self.script("return window.vorangoPointer.length"), 2)
+        self.script("window.vorangoPointer = []")
+        self.session.send(f"pointer {guess[0] + point[0]} {guess[1] + point[1]}")
+        seen = eventually(lambda: (lambda s: s and s[-1])(
+            self.script("return window.vorangoPointer")), 5)
         if not seen:
             raise Gone(f"the pointer at {point} of the viewport, guessed at {guess}, reached no "
                        f"page: {self.script('return window.vorangoPointer')}\n"
