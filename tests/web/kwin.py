@@ -2,9 +2,11 @@
 client of KWin's fake input, the tests' own (VORANGO_FAKE_INPUT, tests/web/FakeInput.cpp).
 
 KWin grants that interface only to a program that a .desktop file in XDG_DATA_DIRS names as its
-Exec, so the session has a data folder of its own with one; and it has a touch device only
-while that client is connected, so the client starts before the browser and stays. A rule puts
-every window at the output's corner, with no frame."""
+Exec, so the session has a data folder of its own with one. KWin finds that file through the
+menu of applications: KDE Frameworks 5 read Debian's kf5-applications.menu in /etc/xdg, and 6
+an applications.menu, which the session's own folder in XDG_CONFIG_DIRS holds. The seat has a
+touch device only while that client is connected, so the client starts before the browser and
+stays. A rule puts every window at the output's corner, with no frame."""
 
 import os
 import select
@@ -21,6 +23,11 @@ Name=Vorango's fake input
 NoDisplay=true
 Exec={client}
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
+"""
+
+MENU = """<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
+  "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
+<Menu><Name>Applications</Name><DefaultAppDirs/><Include><All/></Include></Menu>
 """
 
 RULES = """[General]
@@ -48,12 +55,14 @@ class Session:
         self.log_path = os.path.join(self.folder, "kwin.log")
         self.kwin = self.client = None
         client = find("vorango_fake_input", "VORANGO_FAKE_INPUT", "the tests' build")
-        for name in ("bin", "data/applications", "config", "cache"):
+        for name in ("bin", "data/applications", "config", "menus/menus", "cache"):
             os.makedirs(os.path.join(self.folder, name), exist_ok=True)
         os.makedirs(self.runtime, mode=0o700, exist_ok=True)
         with open(os.path.join(self.folder, "data/applications/vorango-fake-input.desktop"),
                   "w") as entry:
             entry.write(DESKTOP_ENTRY.format(client=os.path.realpath(client)))
+        with open(os.path.join(self.folder, "menus/menus/applications.menu"), "w") as menu:
+            menu.write(MENU)
         with open(os.path.join(self.folder, "config/kwinrulesrc"), "w") as rules:
             rules.write(RULES)
         # A copy, as the file capability of the installed one makes exec fail here; it keeps its
@@ -65,6 +74,7 @@ class Session:
         environment.update(XDG_RUNTIME_DIR=self.runtime,
                            XDG_DATA_DIRS=os.path.join(self.folder, "data") + ":/usr/share",
                            XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
+                           XDG_CONFIG_DIRS=os.path.join(self.folder, "menus") + ":/etc/xdg",
                            XDG_CACHE_HOME=os.path.join(self.folder, "cache"))
         self.environment = environment
         self.log = open(self.log_path, "w")
