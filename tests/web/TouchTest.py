@@ -295,6 +295,7 @@ class Touch(Page):
     # Touches that steer nothing.
 
     def test_a_double_tap_a_pinch_and_a_long_press_never_zoom_scroll_select_or_open_a_menu(self):
+        self.browser.need("long presses")
         self.open()
         self.script("window.menus = [];"
                     "addEventListener('contextmenu', e => menus.push(e.defaultPrevented));")

@@ -8,6 +8,7 @@ an applications.menu, which the session's own folder in XDG_CONFIG_DIRS holds. T
 touch device only while that client is connected, so the client starts before the browser and
 stays. A rule puts every window at the output's corner, with no frame."""
 
+import json
 import os
 import select
 import shutil
@@ -29,6 +30,27 @@ MENU = """<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
   "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
 <Menu><Name>Applications</Name><DefaultAppDirs/><Include><All/></Include></Menu>
 """
+
+# A window that the driver brings back to the front gets the keyboard again, as KWin 6 would
+# otherwise deny it without an activation token.
+SETTINGS = """[Windows]
+FocusStealingPreventionLevel=0
+"""
+
+
+
+def output_settings(size, scale):
+    """KWin 6's settings of the virtual output, which it would otherwise give a scale of 1
+    whatever --scale says; KWin 5 reads none of it."""
+    output = {"connectorName": "Virtual-0", "scale": scale, "transform": "Normal",
+              "overscan": 0, "rgbRange": "Automatic", "vrrPolicy": "Never",
+              "mode": {"width": size[0] * scale, "height": size[1] * scale,
+                       "refreshRate": 60000}}
+    setup = {"lidClosed": False, "outputs": [{"enabled": True, "outputIndex": 0,
+                                              "position": {"x": 0, "y": 0}, "priority": 0}]}
+    return json.dumps([{"name": "outputs", "data": [output]},
+                       {"name": "setups", "data": [setup]}], indent=4)
+
 
 RULES = """[General]
 count=1
@@ -65,10 +87,17 @@ class Session:
             menu.write(MENU)
         with open(os.path.join(self.folder, "config/kwinrulesrc"), "w") as rules:
             rules.write(RULES)
+        with open(os.path.join(self.folder, "config/kwinrc"), "w") as settings:
+            settings.write(SETTINGS)
+        with open(os.path.join(self.folder, "config/kwinoutputconfig.json"), "w") as outputs:
+            outputs.write(output_settings(size, scale))
         # A copy, as the file capability of the installed one makes exec fail here; it keeps its
         # name, by which KWin finds its platform plugin.
         kwin = os.path.join(self.folder, "bin/kwin_wayland")
         shutil.copy(find("kwin_wayland", "VORANGO_KWIN", "kwin-wayland"), kwin)
+        # "kwin 6.3.6"
+        said = subprocess.run([kwin, "--version"], capture_output=True, text=True).stdout.split()
+        self.major = int(said[-1].split(".")[0]) if said else 0
         environment = {key: value for key, value in os.environ.items()
                        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE")}
         environment.update(XDG_RUNTIME_DIR=self.runtime,
