@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -97,6 +98,9 @@ DisplayCheck::DisplayCheck() {
         bitsPerPixel = static_cast<unsigned>(depth);
     }
     XSetIOErrorHandler(reportLostDisplay);
+    // A write to a server that has gone would otherwise end the game by SIGPIPE, silently and
+    // with status 141, before Xlib reports the lost display.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 DisplayCheck::~DisplayCheck() {
