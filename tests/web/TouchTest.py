@@ -68,6 +68,12 @@ class Touch(Page):
         self.frames_go_by()
         return self.board(self.look()) == self.board(screen)
 
+    def sets_off(self, screen):
+        """The same event, and the board changes from `screen` within a bound: a screenshot may
+        show a frame from before the page's counter."""
+        self.browser.keys(("down", "Shift"), ("up", "Shift"))
+        return bool(eventually(lambda: self.board(self.look()) != self.board(screen)))
+
     def expect_going(self, row):
         """The one-cell snake is on its way along row 0 or column 0."""
         self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1),
@@ -224,7 +230,7 @@ class Touch(Page):
         # Down held takes the snake to the wall, or to a fruit: the game starts again with Down
         # still held, and the next event reads it.
         screen = self.reset(screen)
-        self.assertFalse(self.stands_still(screen), "the held arrow was not read")
+        self.assertTrue(self.sets_off(screen), "the held arrow was not read")
         # Cancel last: a driver that cannot send it skips no other.
         for release in ("end", "hidden page", "cancel"):
             with self.subTest(release=release):
@@ -237,7 +243,7 @@ class Touch(Page):
                     self.touch(release)
                     self.assertTrue(self.stands_still(screen), "the arrow is still held")
                 self.touch("start", self.arrow("Down"))
-                self.assertFalse(self.stands_still(screen), "the arrow was not held again")
+                self.assertTrue(self.sets_off(screen), "the arrow was not held again")
         self.touch("end")
 
     def test_two_arrows_held_resolve_as_two_held_keys(self):
@@ -253,11 +259,10 @@ class Touch(Page):
                 if winner == "Left":
                     self.reset(screen)
                 else:
-                    # Three frames on along the first arrow's line: had the second won, the
-                    # snake would have left it.
-                    self.frames_go_by(3)
-                    self.assertGreaterEqual(self.head_on_line(self.look(), winner == "Right"), 4,
-                                            f"{winner} did not win")
+                    # On along the first arrow's line to its fourth cell: had the second won,
+                    # the snake would have left the line at once.
+                    self.assertTrue(eventually(lambda: self.head_on_line(
+                        self.look(), winner == "Right") >= 4), f"{winner} did not win")
                 self.touch("end")
                 self.back_to_the_start()
 
@@ -284,7 +289,7 @@ class Touch(Page):
                 else:
                     self.touch("end")
                 screen = self.reset(screen)
-                self.assertFalse(self.stands_still(screen), f"Down let go with the {first}")
+                self.assertTrue(self.sets_off(screen), f"Down let go with the {first}")
                 screen = self.reset(screen)
                 if first == "key":
                     self.touch("end")
