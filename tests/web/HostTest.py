@@ -7,7 +7,6 @@ import unittest
 
 from browser import Server, eventually
 from PageTest import Page
-from screen import TEXT_AREAS
 
 HOST_PAGE = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>A game host</title></head>

@@ -26,9 +26,7 @@ Exec={client}
 X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
 """
 
-MENU = """<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
-  "http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd">
-<Menu><Name>Applications</Name><DefaultAppDirs/><Include><All/></Include></Menu>
+MENU = """<Menu><Name>Applications</Name><DefaultAppDirs/><Include><All/></Include></Menu>
 """
 
 # A window that the driver brings back to the front gets the keyboard again, as KWin 6 would
@@ -36,7 +34,6 @@ MENU = """<!DOCTYPE Menu PUBLIC "-//freedesktop//DTD Menu 1.0//EN"
 SETTINGS = """[Windows]
 FocusStealingPreventionLevel=0
 """
-
 
 
 def output_settings(size, scale):
@@ -80,17 +77,15 @@ class Session:
         for name in ("bin", "data/applications", "config", "menus/menus", "cache"):
             os.makedirs(os.path.join(self.folder, name), exist_ok=True)
         os.makedirs(self.runtime, mode=0o700, exist_ok=True)
-        with open(os.path.join(self.folder, "data/applications/vorango-fake-input.desktop"),
-                  "w") as entry:
-            entry.write(DESKTOP_ENTRY.format(client=os.path.realpath(client)))
-        with open(os.path.join(self.folder, "menus/menus/applications.menu"), "w") as menu:
-            menu.write(MENU)
-        with open(os.path.join(self.folder, "config/kwinrulesrc"), "w") as rules:
-            rules.write(RULES)
-        with open(os.path.join(self.folder, "config/kwinrc"), "w") as settings:
-            settings.write(SETTINGS)
-        with open(os.path.join(self.folder, "config/kwinoutputconfig.json"), "w") as outputs:
-            outputs.write(output_settings(size, scale))
+        for name, text in (
+                ("data/applications/vorango-fake-input.desktop",
+                 DESKTOP_ENTRY.format(client=os.path.realpath(client))),
+                ("menus/menus/applications.menu", MENU),
+                ("config/kwinrulesrc", RULES),
+                ("config/kwinrc", SETTINGS),
+                ("config/kwinoutputconfig.json", output_settings(size, scale))):
+            with open(os.path.join(self.folder, name), "w") as file:
+                file.write(text)
         # A copy, as the file capability of the installed one makes exec fail here; it keeps its
         # name, by which KWin finds its platform plugin.
         kwin = os.path.join(self.folder, "bin/kwin_wayland")
@@ -105,7 +100,6 @@ class Session:
                            XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                            XDG_CONFIG_DIRS=os.path.join(self.folder, "menus") + ":/etc/xdg",
                            XDG_CACHE_HOME=os.path.join(self.folder, "cache"))
-        self.environment = environment
         self.log = open(self.log_path, "w")
         try:
             self.kwin = subprocess.Popen(
