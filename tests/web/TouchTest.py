@@ -141,7 +141,11 @@ class Touch(Page):
                 for key in ARROWS:
                     button = self.rect(f"[data-key={ARROWS[key]}]")
                     self.assertGreaterEqual(min(button[2], button[3]), 48, key)
-                screen = self.look()
+                # The picture drawn again at its new size, which a screenshot may show a
+                # moment after the page has laid it out.
+                screen = eventually(lambda: (lambda s: s if s.pixel(603, 300) == WHITE else None)(
+                    self.look()), 10)
+                self.assertIsNotNone(screen, "the picture was not drawn again at its size")
                 self.assertLessEqual(screen.colors((0, 0, 600, 600)), {BLACK, *FRUIT_COLORS})
                 self.assertEqual(screen.pixel(603, 300), WHITE)
                 self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 20)
