@@ -7,6 +7,7 @@ import unittest
 
 from browser import Server, eventually
 from PageTest import Page
+from screen import WHITE
 
 HOST_PAGE = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>A game host</title></head>
@@ -92,7 +93,10 @@ class Host(Page):
         def filled():
             size = self.script("return [innerWidth, innerHeight]")
             screen = self.look()
+            # Drawn again at that size too: WebKitGTK's screenshot may lag the relayout.
+            line = (600, 0, 6, 600)
             if size[0] > 800 and screen.width == min(size[0], size[1] * 4 // 3) and \
+                    screen.count(WHITE, line) == len(screen.device_pixels(line)) and \
                     self.script("return [innerWidth, innerHeight]") == size:
                 return screen, size
             return None
