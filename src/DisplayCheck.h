@@ -23,6 +23,5 @@ public:
     unsigned bitsPerPixel = 32;
 
 private:
-    // Unused by the builds without X11.
-    [[maybe_unused]] Display* display = nullptr;
+    Display* display = nullptr;
 };
