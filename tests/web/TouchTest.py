@@ -206,15 +206,21 @@ class Touch(Page):
 
     def test_a_short_move_or_two_fingers_steer_nothing(self):
         self.open()
-        screen = self.start_where(lambda s: True)
+        self.start_where(lambda s: True)
+        # Two screenshots that agree: the one the case starts from is not a frame behind.
+        screen = self.settled_look()
         self.swipe(0, 10)
+        self.frames_go_by()
+        self.assertEqual(self.board(self.look()), self.board(screen), "a short move steered")
         x, y = self.point(300, 300)
         self.touch("start", (x - 30, y), (x + 30, y))
         for step in range(1, 5):
             self.touch("move", (x - 30 - 20 * step, y), (x + 30 + 20 * step, y))
         self.touch("end")
         self.frames_go_by()
-        self.assertEqual(self.board(self.look()), self.board(screen))
+        # WebKit's cases record the page's last touch events.
+        self.assertEqual(self.board(self.look()), self.board(screen),
+                         f"two fingers steered: {self.script('return window.vorangoTouches')}")
 
     # The arrows.
 

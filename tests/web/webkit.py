@@ -34,6 +34,9 @@ RECORD_TOUCHES = """
       record.count += 1;
       record.type = type;
       record.touches = [].map.call(event.touches, function(t) { return [t.clientX, t.clientY]; });
+      // The last few, with the fingers that each changed, for a failure's message.
+      record.log = (record.log || []).slice(-11).concat([[type].concat([].map.call(
+          event.changedTouches, function(t) { return [t.identifier, t.clientX, t.clientY]; }))]);
     }, {capture: true, passive: true});
   });"""
 # The viewport's middle, with the page's canvas taking no mouse moves meanwhile, so that the
