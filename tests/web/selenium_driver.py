@@ -9,7 +9,7 @@ from selenium.webdriver.common.by import By
 from browser import Browser, Gone, KEY_CODES
 
 # Selenium reaches its drivers at "localhost", which resolves to nothing where no /etc/hosts
-# names it, as in a root fresh from debootstrap; the drivers listen on 127.0.0.1 too.
+# names it, as in a fresh minimal root; the drivers listen on 127.0.0.1 too.
 service.Service.service_url = property(lambda self: f"http://127.0.0.1:{self.port}")
 service.Service.is_connectable = lambda self: utils.is_connectable(self.port, "127.0.0.1")
 
