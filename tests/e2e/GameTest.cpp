@@ -261,23 +261,31 @@ TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
     const std::string outward = rowFree ? "Up" : "Left";
 
     window->tap(forward);
-    // Where the head is, and when: the middle of the screenshot's time.
+    // Where the head is, and the times between which the screenshot caught it: on a loaded
+    // machine one screenshot may take hundreds of milliseconds.
+    struct Sample {
+        Clock::time_point before, after;
+        int position;
+    };
     const auto sample = [&] {
         const auto before = Clock::now();
         screen = look();
-        return std::make_pair(before + (Clock::now() - before) / 2, headOnLine(screen, rowFree));
+        return Sample{before, Clock::now(), headOnLine(screen, rowFree)};
     };
-    const auto [firstTime, firstPosition] = sample();
-    ASSERT_GE(firstPosition, 1);
+    const auto frames = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count() / 100;
+    };
+    const Sample first = sample();
+    ASSERT_GE(first.position, 1);
     // A measured second of play, not a wait for something to happen.
-    std::this_thread::sleep_until(firstTime + milliseconds(1000));
-    const auto [lastTime, lastPosition] = sample();
-    ASSERT_GE(lastPosition, 0) << "the snake left its line";
-    // Never faster than a cell a frame; a slower game's frames take longer than their delay.
-    const double frames =
-        std::chrono::duration<double, std::milli>(lastTime - firstTime).count() / 100;
-    EXPECT_LE(lastPosition - firstPosition, frames + 2);
-    EXPECT_GE(lastPosition - firstPosition, frames / TIME_SCALE - 2);
+    std::this_thread::sleep_until(first.after + milliseconds(1000));
+    const Sample last = sample();
+    ASSERT_GE(last.position, 0) << "the snake left its line";
+    // Never faster than a cell a frame over the longest time that the two screenshots allow;
+    // a slower game's frames take longer than their delay, so over the shortest, a slower pace.
+    const int moved = last.position - first.position;
+    EXPECT_LE(moved, frames(first.before, last.after) + 2);
+    EXPECT_GE(moved, frames(first.after, last.before) / TIME_SCALE - 2);
 
     const auto fruitsBefore = screen.fruits();
     window->tap(outward);
