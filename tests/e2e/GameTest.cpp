@@ -23,6 +23,35 @@ namespace {
 
 enum class Font { DejaVu, Missing, Garbage };
 
+// Sway's own view of its windows, where it runs: which it manages, floats and focuses.
+std::string swayTree() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string sockets =
+        runtime ? run(std::string("ls ") + runtime + "/sway-ipc.*.sock 2>/dev/null") : "";
+    if (sockets.empty()) {
+        return "";
+    }
+    return "sway's tree: " +
+           run("swaymsg -p -t get_tree -s " + sockets.substr(0, sockets.find('\n')) + " 2>&1") +
+           "; ";
+}
+
+// Waits for the window `id` to be the active one. One that is not in time fails the case with
+// what the desktop showed then, and how much later, if at all, the focus came.
+void expectActive(const std::string& id, const std::string& what) {
+    const auto active = [&] { return activeWindow() == id; };
+    if (eventually(active)) {
+        return;
+    }
+    const std::string seen = windowsSeen() + "; " + swayTree() + desktopOutput();
+    const auto late = Clock::now();
+    const bool came = eventually(active, scaled(30000));
+    const auto after = std::chrono::duration_cast<milliseconds>(Clock::now() - late);
+    ADD_FAILURE() << what << " did not come within " << inSeconds(scaled(5000)) << ", "
+                  << (came ? "but " + inSeconds(after) + " later" : "nor 30 s later") << "; then "
+                  << seen;
+}
+
 // Where the game reads its font: a portable game's own folder, which it enters when it starts,
 // or else the folder it is started in.
 #ifdef GAME_FOLDER
@@ -434,8 +463,7 @@ TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
         // Weston 16 gives the keys only to a window that was clicked.
         window->focus();
     } else {
-        EXPECT_TRUE(eventually([&] { return activeWindow() == window->id; }))
-            << "the game's window is not the active one";
+        expectActive(window->id, "the game's window's focus");
     }
     Screen first;
     ASSERT_TRUE(eventually([&] {
@@ -473,16 +501,14 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
         std::vector<std::string>{"xterm", "-title", "terminal", "-e", "sleep", "infinity"}, "/");
     const std::string terminalId = findWindow("terminal", "XTerm");
     ASSERT_FALSE(terminalId.empty()) << "no terminal";
-    EXPECT_TRUE(eventually([&] { return activeWindow() == terminalId; }))
-        << "the terminal holds the focus";
+    expectActive(terminalId, "the terminal's focus");
     // Headless sway 1.12 has no keyboard, and its Xwayland then shows no simulated key as held.
     // The game reads its arrows as held keys, so the test cannot turn the snake there.
     const bool canTurn = GetParam().x11 || simulatedKeySeenAsHeld();
     fs::copy_file(FONT_FILE, directory / "font.ttf");
     window = std::make_unique<GameWindow>(directory);
     ASSERT_FALSE(window->id.empty()) << "no window titled Vorango";
-    EXPECT_TRUE(eventually([&] { return activeWindow() == window->id; }))
-        << "the game's window is not the active one";
+    expectActive(window->id, "the game's window's focus");
 
     const Geometry geometry = window->geometry();
     if (GetParam().tiles) {
