@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,7 +33,8 @@ std::string swayTree() {
         return "";
     }
     return "sway's tree: " +
-           run("swaymsg -p -t get_tree -s " + sockets.substr(0, sockets.find('\n')) + " 2>&1") +
+           run("swaymsg -r -t get_tree -s " + sockets.substr(0, sockets.find('\n')) +
+               " 2>&1 | head -c 6000") +
            "; ";
 }
 
@@ -497,11 +499,31 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Wayland,
 
 // The whole picture, scaled to the window that the desktop gives the game beside a terminal.
 TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
-    terminal = std::make_unique<Process>(
-        std::vector<std::string>{"xterm", "-title", "terminal", "-e", "sleep", "infinity"}, "/");
-    const std::string terminalId = findWindow("terminal", "XTerm");
-    ASSERT_FALSE(terminalId.empty()) << "no terminal";
-    expectActive(terminalId, "the terminal's focus");
+    // The terminal is the case's own: under load, sway 1.10 once left a viewable X window out of
+    // its layout for the rest of the case, and the game's window then had the whole screen. A
+    // terminal that gets no focus in time gives way to another, as the sessions' probes do, and the
+    // log says so.
+    std::string terminalId;
+    for (int attempt = 1; attempt <= 3 && terminalId.empty(); ++attempt) {
+        terminal = std::make_unique<Process>(
+            std::vector<std::string>{"xterm", "-title", "terminal", "-e", "sleep", "infinity"},
+            "/");
+        const std::string id = findWindow("terminal", "XTerm");
+        ASSERT_FALSE(id.empty()) << "no terminal";
+        if (eventually([&] { return activeWindow() == id; })) {
+            terminalId = id;
+            break;
+        }
+        std::cerr << "the terminal's window " << id << " had no focus within "
+                  << inSeconds(scaled(5000)) << "; " << windowsSeen() << "; " << swayTree()
+                  << desktopOutput() << "\n";
+        terminal.reset();
+        ASSERT_TRUE(eventually([&] {
+            const auto ids = windowIds("terminal", "XTerm");
+            return std::find(ids.begin(), ids.end(), id) == ids.end();
+        })) << "the terminal's window outlived it";
+    }
+    ASSERT_FALSE(terminalId.empty()) << "no terminal of three had the focus";
     // Headless sway 1.12 has no keyboard, and its Xwayland then shows no simulated key as held.
     // The game reads its arrows as held keys, so the test cannot turn the snake there.
     const bool canTurn = GetParam().x11 || simulatedKeySeenAsHeld();
