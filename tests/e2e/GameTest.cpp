@@ -45,7 +45,8 @@ void expectActive(const std::string& id, const std::string& what) {
     if (eventually(active)) {
         return;
     }
-    const std::string seen = windowsSeen() + "; " + swayTree() + desktopOutput();
+    const std::string seen = windowsSeen() + "; " + swayTree() +
+                             "the load: " + run("cat /proc/loadavg") + desktopOutput();
     const auto late = Clock::now();
     const bool came = eventually(active, scaled(30000));
     const auto after = std::chrono::duration_cast<milliseconds>(Clock::now() - late);
@@ -516,7 +517,7 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
         }
         std::cerr << "the terminal's window " << id << " had no focus within "
                   << inSeconds(scaled(5000)) << "; " << windowsSeen() << "; " << swayTree()
-                  << desktopOutput() << "\n";
+                  << "the load: " << run("cat /proc/loadavg") << desktopOutput() << "\n";
         terminal.reset();
         ASSERT_TRUE(eventually([&] {
             const auto ids = windowIds("terminal", "XTerm");
