@@ -49,9 +49,9 @@ GameWindow::~GameWindow() {
     if (game.running()) {
         closeFromTitleBar();
     }
-    EXPECT_EQ(game.waitForExit(std::chrono::milliseconds(3000)), expectedStatus)
-        << "the game's exit status";
+    const int status = game.waitForExit(std::chrono::milliseconds(3000));
     const std::string text = contents(errors);
+    EXPECT_EQ(status, expectedStatus) << "the game's exit status; it said: " << text;
     EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
     EXPECT_EQ(text.find("runtime error"), std::string::npos) << text;
     std::filesystem::remove(errors);
