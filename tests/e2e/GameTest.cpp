@@ -38,6 +38,13 @@ std::string swayTree() {
            "; ";
 }
 
+// What the desktop shows while a focus does not come: its windows, sway's tree, the machine's
+// load and the desktop's output.
+std::string focusRecord() {
+    return windowsSeen() + "; " + swayTree() + "the load: " + run("cat /proc/loadavg") +
+           desktopOutput();
+}
+
 // Waits for the window `id` to be the active one. One that is not in time fails the case with
 // what the desktop showed then, and how much later, if at all, the focus came.
 void expectActive(const std::string& id, const std::string& what) {
@@ -45,8 +52,7 @@ void expectActive(const std::string& id, const std::string& what) {
     if (eventually(active)) {
         return;
     }
-    const std::string seen = windowsSeen() + "; " + swayTree() +
-                             "the load: " + run("cat /proc/loadavg") + desktopOutput();
+    const std::string seen = focusRecord();
     const auto late = Clock::now();
     const bool came = eventually(active, scaled(30000));
     const auto after = std::chrono::duration_cast<milliseconds>(Clock::now() - late);
@@ -516,8 +522,7 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
             break;
         }
         std::cerr << "the terminal's window " << id << " had no focus within "
-                  << inSeconds(scaled(5000)) << "; " << windowsSeen() << "; " << swayTree()
-                  << "the load: " << run("cat /proc/loadavg") << desktopOutput() << "\n";
+                  << inSeconds(scaled(5000)) << "; " << focusRecord() << "\n";
         terminal.reset();
         ASSERT_TRUE(eventually([&] {
             const auto ids = windowIds("terminal", "XTerm");
