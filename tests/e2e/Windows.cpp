@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,53 @@
 namespace {
 
 #ifdef UNDER_WINE
-// The Windows game, whose window Wine gives the program's name for its class.
+// The processes of Wine's desktop, explorer.exe /desktop, that started on another display than
+// this case's, with the display each names.
+std::vector<std::string> desktopsElsewhere() {
+    const char* here = std::getenv("DISPLAY");
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::string command = contents(entry.path() / "cmdline");
+        std::replace(command.begin(), command.end(), '\0', ' ');
+        if (command.find("explorer.exe /desktop") == std::string::npos) {
+            continue;
+        }
+        std::istringstream environment(contents(entry.path() / "environ"));
+        std::string display;
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable.rfind("DISPLAY=", 0) == 0) {
+                display = variable.substr(8);
+            }
+        }
+        if (here == nullptr || display != here) {
+            found.push_back(name + " on " + (display.empty() ? "no display" : display));
+        }
+    }
+    return found;
+}
+
+// The Windows game, whose window Wine gives the program's name for its class. Wine's desktop
+// process serves all the programs of its wineserver from the display that it started on, and
+// lingers some seconds after the last of them: a game started meanwhile on another display
+// unmapped that display's window as it closed, and Xlib ended it on BadWindow. So the game
+// starts once any such process has ended, as it does within seconds of its display's end.
 std::vector<std::string> gameCommand(const std::string& program) {
+    std::vector<std::string> elsewhere;
+    waitFor(
+        "Wine's desktop process of another display to end",
+        [&] { return (elsewhere = desktopsElsewhere()).empty(); },
+        [&] {
+            std::string seen = "still running:";
+            for (const auto& desktop : elsewhere) {
+                seen += " " + desktop;
+            }
+            return seen;
+        },
+        scaled(15000));
     return {"wine", program};
 }
 const char* const GAME_CLASS = "vorango.exe";
