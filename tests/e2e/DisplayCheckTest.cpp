@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "Desktop.h"
 #include "Screen.h"
@@ -63,6 +68,43 @@ bool hasGlVisualOfDepth(int depth) {
     }
     return false;
 }
+
+// A display at which no X server runs or can start while it lives. Its abstract socket, which X
+// servers in other roots share with this one, is bound here and never listened on, so a
+// client's connection is refused there and finds no socket file either. The number of a server
+// that had just ended was free for any new server: beside other suites, one took it, and the
+// game opened its window there.
+class UnservedDisplay {
+public:
+    UnservedDisplay() {
+        for (int number = 1000; number < 2000 && name.empty(); ++number) {
+            const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + 1, path.data(), path.size());
+            const auto length =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+            socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                !fs::exists(path)) {
+                name = ":" + std::to_string(number);
+            } else {
+                close(socket_);
+            }
+        }
+        if (name.empty()) {
+            throw std::runtime_error("no display number from 1000 to 1999 is free");
+        }
+    }
+    UnservedDisplay(const UnservedDisplay&) = delete;
+    UnservedDisplay& operator=(const UnservedDisplay&) = delete;
+    ~UnservedDisplay() { close(socket_); }
+
+    std::string name;
+
+private:
+    int socket_ = -1;
+};
 
 // A file that holds one cookie, for a server that is to refuse whoever lacks it.
 fs::path cookieFile(const fs::path& directory) {
@@ -126,10 +168,9 @@ TEST_P(Displays, OneLineAndStatusOneOrThePlay) {
         options.insert(options.end(), {"-auth", cookieFile(directory).string()});
     }
     if (row.serverOptions.empty()) {
-        // The number of a server that has just ended: free, and nothing listens there.
-        const std::string free = XServer().name;
-        setenv("DISPLAY", free.c_str(), 1);
-        expectRefusal(free, row.line);
+        const UnservedDisplay unserved;
+        setenv("DISPLAY", unserved.name.c_str(), 1);
+        expectRefusal(unserved.name, row.line);
     } else if (row.then == Then::Refuses) {
         const XServer server(options);
         setenv("DISPLAY", server.name.c_str(), 1);
