@@ -61,6 +61,30 @@ void expectActive(const std::string& id, const std::string& what) {
                   << seen;
 }
 
+// Waits for the snake to leave its cell after the tap of a turn. One that stays fails the case with
+// the X input focus and what the desktop showed then, and whether it moved later: a tap that the
+// game never got leaves it standing, one that it got late moves it late.
+template <typename Moved>
+void expectMovedAfterTurn(Moved moved, const std::string& gameId) {
+    if (eventually(moved)) {
+        return;
+    }
+    // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(gameId));
+    std::string focus = run("xdpyinfo 2>/dev/null | grep '^focus:'");
+    if (!focus.empty() && focus.back() == '\n') {
+        focus.pop_back();
+    }
+    const std::string seen = focus + " (the game's window: " + hex + "); " + focusRecord();
+    const auto late = Clock::now();
+    const bool came = eventually(moved, scaled(30000));
+    const auto after = std::chrono::duration_cast<milliseconds>(Clock::now() - late);
+    ADD_FAILURE() << "the snake did not move within " << inSeconds(scaled(5000)) << " of the turn, "
+                  << (came ? "but " + inSeconds(after) + " later" : "nor 30 s later") << "; then "
+                  << seen;
+}
+
 // Where the game reads its font: a portable game's own folder, which it enters when it starts,
 // or else the folder it is started in.
 #ifdef GAME_FOLDER
@@ -490,7 +514,7 @@ TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
         return;
     }
     window->tap(first.safeFirstTurn());
-    EXPECT_TRUE(eventually([&] { return look().snakeMoved(); }));
+    expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id);
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
 }
@@ -564,7 +588,7 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
 
     if (canTurn) {
         window->tap(first.safeFirstTurn());
-        EXPECT_TRUE(eventually([&] { return look().snakeMoved(); }));
+        expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id);
     }
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
