@@ -45,44 +45,42 @@ std::string focusRecord() {
            desktopOutput();
 }
 
-// Waits for the window `id` to be the active one. One that is not in time fails the case with
-// what the desktop showed then, and how much later, if at all, the focus came.
-void expectActive(const std::string& id, const std::string& what) {
-    const auto active = [&] { return activeWindow() == id; };
-    if (eventually(active)) {
+// Waits for `condition`. One that does not hold in time fails the case with what `record` says
+// then, and how much later, if at all, it held.
+template <typename Condition, typename Record>
+void expectComes(Condition condition, const std::string& what, Record record) {
+    if (eventually(condition)) {
         return;
     }
-    const std::string seen = focusRecord();
+    const std::string seen = record();
     const auto late = Clock::now();
-    const bool came = eventually(active, scaled(30000));
+    const bool came = eventually(condition, scaled(30000));
     const auto after = std::chrono::duration_cast<milliseconds>(Clock::now() - late);
     ADD_FAILURE() << what << " did not come within " << inSeconds(scaled(5000)) << ", "
                   << (came ? "but " + inSeconds(after) + " later" : "nor 30 s later") << "; then "
                   << seen;
 }
 
-// Waits for the snake to leave its cell after the tap of a turn. One that stays fails the case with
-// the X input focus and what the desktop showed then, and whether it moved later: a tap that the
-// game never got leaves it standing, one that it got late moves it late.
+// Waits for the window `id` to be the active one, with what the desktop showed if it is late.
+void expectActive(const std::string& id, const std::string& what) {
+    expectComes([&] { return activeWindow() == id; }, what, focusRecord);
+}
+
+// Waits for the snake to leave its cell after the tap of a turn, with the X input focus and what
+// the desktop showed if it stays: a tap that the game never got leaves it standing, one that it
+// got late moves it late.
 template <typename Moved>
 void expectMovedAfterTurn(Moved moved, const std::string& gameId) {
-    if (eventually(moved)) {
-        return;
-    }
-    // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
-    char hex[32];
-    std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(gameId));
-    std::string focus = run("xdpyinfo 2>/dev/null | grep '^focus:'");
-    if (!focus.empty() && focus.back() == '\n') {
-        focus.pop_back();
-    }
-    const std::string seen = focus + " (the game's window: " + hex + "); " + focusRecord();
-    const auto late = Clock::now();
-    const bool came = eventually(moved, scaled(30000));
-    const auto after = std::chrono::duration_cast<milliseconds>(Clock::now() - late);
-    ADD_FAILURE() << "the snake did not move within " << inSeconds(scaled(5000)) << " of the turn, "
-                  << (came ? "but " + inSeconds(after) + " later" : "nor 30 s later") << "; then "
-                  << seen;
+    expectComes(moved, "the snake's move after the turn", [&] {
+        // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(gameId));
+        std::string focus = run("xdpyinfo 2>/dev/null | grep '^focus:'");
+        if (!focus.empty() && focus.back() == '\n') {
+            focus.pop_back();
+        }
+        return focus + " (the game's window: " + hex + "); " + focusRecord();
+    });
 }
 
 // Where the game reads its font: a portable game's own folder, which it enters when it starts,
