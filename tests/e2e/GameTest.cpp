@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -145,14 +146,23 @@ protected:
                 return screen.image.getSize().x == 800 && screen.isSnake(0, 0);
             }));
         }
+        // By its first frame, the game has seeded its fruits with the second that it started in.
+        seeded = std::time(nullptr);
         return screen;
+    }
+
+    // Starts the game again once the clock has passed the second of the last start: a game that
+    // starts within the same second lays out the same fruits.
+    Screen startAgain() {
+        EXPECT_TRUE(eventually([&] { return std::time(nullptr) > seeded; }));
+        return start();
     }
 
     // Starts the game until no fruit hides another, which a shared cell does now and then.
     Screen startWithAllFruitsVisible() {
         Screen screen = start();
         for (int attempt = 1; attempt < 5 && !screen.allFruitsVisible(); ++attempt) {
-            screen = start();
+            screen = startAgain();
         }
         return screen;
     }
@@ -173,7 +183,7 @@ protected:
     bool startOnAFreeLine(Screen& screen) {
         bool rowFree = false, columnFree = false;
         for (int attempt = 0; attempt < 8 && !rowFree && !columnFree; ++attempt) {
-            screen = start();
+            screen = attempt == 0 ? start() : startAgain();
             rowFree = lineIsFree(screen, true);
             columnFree = lineIsFree(screen, false);
         }
@@ -183,7 +193,7 @@ protected:
 
     void startOnAFreeColumn() {
         for (int attempt = 0; attempt < 8; ++attempt) {
-            if (lineIsFree(start(), false)) {
+            if (lineIsFree(attempt == 0 ? start() : startAgain(), false)) {
                 return;
             }
         }
@@ -226,6 +236,7 @@ protected:
     fs::path directory;
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<OtherWindow> elsewhere;
+    std::time_t seeded = 0;
 };
 
 // The same game in a Wayland session, where SFML draws through Xwayland.
