@@ -368,10 +368,11 @@ TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
 }
 
 TEST_F(Game, OfTwoArrowsHeldTogetherTheLaterTestedWins) {
-    // Right beats Down, and Down beats Up.
+    // Right beats Down, and Down beats Up. The winner goes down first: on a loaded machine a
+    // frame can handle the first press alone, before the second, and then it must win too.
     Screen screen;
     const bool row = startOnAFreeLine(screen);
-    window->keyDown(row ? "Down Right" : "Up Down");
+    window->keyDown(row ? "Right Down" : "Down Up");
     EXPECT_TRUE(eventually([&] { return headOnLine(look(), row) >= 3; }));
 }
 
