@@ -67,20 +67,27 @@ void expectActive(const std::string& id, const std::string& what) {
     expectComes([&] { return activeWindow() == id; }, what, focusRecord);
 }
 
-// Waits for the snake to leave its cell after the tap of a turn, with the X input focus and what
-// the desktop showed if it stays: a tap that the game never got leaves it standing, one that it
-// got late moves it late.
+// Waits for the snake to leave its cell after the tap of `key`, with the X input focus, the key's
+// keycodes and what the desktop showed if it stays: a tap that the game never got leaves it
+// standing, one that it got late moves it late. A keymap without the key makes xdotool bind it
+// to a spare keycode for the tap alone.
 template <typename Moved>
-void expectMovedAfterTurn(Moved moved, const std::string& gameId) {
+void expectMovedAfterTurn(Moved moved, const std::string& gameId, const std::string& key) {
     expectComes(moved, "the snake's move after the turn", [&] {
+        const auto line = [](const std::string& command) {
+            std::string out = run(command);
+            while (!out.empty() && out.back() == '\n') {
+                out.pop_back();
+            }
+            return out;
+        };
         // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
         char hex[32];
         std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(gameId));
-        std::string focus = run("xdpyinfo 2>/dev/null | grep '^focus:'");
-        if (!focus.empty() && focus.back() == '\n') {
-            focus.pop_back();
-        }
-        return focus + " (the game's window: " + hex + "); " + focusRecord();
+        const std::string keycodes = line("xmodmap -pke 2>/dev/null | grep -w " + key);
+        return line("xdpyinfo 2>/dev/null | grep '^focus:'") + " (the game's window: " + hex +
+               "); " + key + " in the keymap: " + (keycodes.empty() ? "none" : keycodes) + "; " +
+               focusRecord();
     });
 }
 
@@ -523,8 +530,9 @@ TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
         EXPECT_EQ(exitStatus(), 0);
         return;
     }
-    window->tap(first.safeFirstTurn());
-    expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id);
+    const std::string turn = first.safeFirstTurn();
+    window->tap(turn);
+    expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id, turn);
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
 }
@@ -597,8 +605,9 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
     EXPECT_GT(first.lit(SCORE_AREA), 20);
 
     if (canTurn) {
-        window->tap(first.safeFirstTurn());
-        expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id);
+        const std::string turn = first.safeFirstTurn();
+        window->tap(turn);
+        expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id, turn);
     }
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
