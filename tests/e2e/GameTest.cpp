@@ -67,30 +67,6 @@ void expectActive(const std::string& id, const std::string& what) {
     expectComes([&] { return activeWindow() == id; }, what, focusRecord);
 }
 
-// Waits for the snake to leave its cell after the tap of `key`, with the X input focus, the key's
-// keycodes and what the desktop showed if it stays: a tap that the game never got leaves it
-// standing, one that it got late moves it late. A keymap without the key makes xdotool bind it
-// to a spare keycode for the tap alone.
-template <typename Moved>
-void expectMovedAfterTurn(Moved moved, const std::string& gameId, const std::string& key) {
-    expectComes(moved, "the snake's move after the turn", [&] {
-        const auto line = [](const std::string& command) {
-            std::string out = run(command);
-            while (!out.empty() && out.back() == '\n') {
-                out.pop_back();
-            }
-            return out;
-        };
-        // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
-        char hex[32];
-        std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(gameId));
-        const std::string keycodes = line("xmodmap -pke 2>/dev/null | grep -w " + key);
-        return line("xdpyinfo 2>/dev/null | grep '^focus:'") + " (the game's window: " + hex +
-               "); " + key + " in the keymap: " + (keycodes.empty() ? "none" : keycodes) + "; " +
-               focusRecord();
-    });
-}
-
 // Where the game reads its font: a portable game's own folder, which it enters when it starts,
 // or else the folder it is started in.
 #ifdef GAME_FOLDER
@@ -234,6 +210,27 @@ protected:
     }
 
     Screen look() const { return Screen{window->screenshot()}; }
+
+    // Taps the first screen's safe turn and waits for the snake to leave its cell, with the X
+    // input focus, the key's keycodes and what the desktop showed if it stays: a tap that the
+    // game never got leaves it standing, one that it got late moves it late. A keymap without
+    // the key makes xdotool bind it to a spare keycode for the tap alone.
+    void turnAndExpectAMove(const Screen& first) {
+        const std::string key = first.safeFirstTurn();
+        window->tap(key);
+        expectComes([&] { return look().snakeMoved(); }, "the snake's move after the turn",
+                    [&] {
+                        // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
+                        char hex[32];
+                        std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(window->id));
+                        const std::string keycodes =
+                            runLine("xmodmap -pke 2>/dev/null | grep -w " + key);
+                        return runLine("xdpyinfo 2>/dev/null | grep '^focus:'") +
+                               " (the game's window: " + hex + "); " + key +
+                               " in the keymap: " + (keycodes.empty() ? "none" : keycodes) + "; " +
+                               focusRecord();
+                    });
+    }
     // The game's status once it has ended, or -1 where it runs on: a bound wide enough for a
     // loaded machine, where a key has been seen to end the game a second after its press.
     int exitStatus() { return window->game.waitForExit(scaled(5000)); }
@@ -530,9 +527,7 @@ TEST_P(Wayland, KnowsTheGameDrawsTurnsAndEndsThroughXwayland) {
         EXPECT_EQ(exitStatus(), 0);
         return;
     }
-    const std::string turn = first.safeFirstTurn();
-    window->tap(turn);
-    expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id, turn);
+    turnAndExpectAMove(first);
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);
 }
@@ -605,9 +600,7 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
     EXPECT_GT(first.lit(SCORE_AREA), 20);
 
     if (canTurn) {
-        const std::string turn = first.safeFirstTurn();
-        window->tap(turn);
-        expectMovedAfterTurn([&] { return look().snakeMoved(); }, window->id, turn);
+        turnAndExpectAMove(first);
     }
     window->keyDown("Escape");
     EXPECT_EQ(exitStatus(), 0);

@@ -87,6 +87,14 @@ std::string run(const std::string& command) {
     return output;
 }
 
+std::string runLine(const std::string& command) {
+    std::string output = run(command);
+    while (!output.empty() && output.back() == '\n') {
+        output.pop_back();
+    }
+    return output;
+}
+
 std::string contents(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();

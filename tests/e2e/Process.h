@@ -33,6 +33,8 @@ private:
 
 // Runs a command with the current display and returns its standard output.
 std::string run(const std::string& command);
+// The same, without the newlines that end it: one line's worth.
+std::string runLine(const std::string& command);
 
 // The whole text of a file; empty if it cannot be read.
 std::string contents(const std::filesystem::path& file);

@@ -130,10 +130,7 @@ std::string windowsSeen() {
     std::istringstream found(run("xdotool search --onlyvisible --name '' 2>/dev/null"));
     int count = 0;
     for (std::string id; found >> id && count < 30; ++count) {
-        std::string name = run("xdotool getwindowname " + id + " 2>/dev/null");
-        if (!name.empty() && name.back() == '\n') {
-            name.pop_back();
-        }
+        const std::string name = runLine("xdotool getwindowname " + id + " 2>/dev/null");
         seen += " " + id + " \"" + name + "\" (" + windowClass(id) + ")";
     }
     return count == 0 ? seen + " none" : seen;
