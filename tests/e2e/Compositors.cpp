@@ -55,7 +55,15 @@ std::vector<std::string> compositorCommand(Compositor compositor,
             // KWin tells its Xwayland's display only to the programs that it starts.
             const std::string session =
                 "echo DISPLAY $DISPLAY, XAUTHORITY $XAUTHORITY, >" + log + "; exec sleep infinity";
-            return {"dbus-run-session",
+            // A newer KWin asks the user before an X11 program's XTest input, xdotool's,
+            // reaches anything, in a "Remote Control" window that can take the activation from
+            // the game's: the session's own settings allow it without asking.
+            const std::filesystem::path config = runtime / "config";
+            std::filesystem::create_directory(config);
+            std::ofstream(config / "kwinrc") << "[Xwayland]\nXwaylandEisNoPrompt=true\n";
+            return {"env",
+                    "XDG_CONFIG_HOME=" + config.string(),
+                    "dbus-run-session",
                     "--",
                     (runtime / "bin/kwin_wayland").string(),
                     "--virtual",
