@@ -35,13 +35,12 @@ TEST(Soak, MinuteOfRandomKeysAndMouseKeepsRunningAndMemoryFlat) {
         window.focus();
         std::mt19937 random(2026);
         const char* keys[] = {"Up", "Down", "Left", "Right"};
+        // The game's window stays where it opened.
+        const Geometry place = window.geometry();
         const auto begin = steady_clock::now();
         long residentAtTen = 0;
         while (steady_clock::now() - begin < seconds(60)) {
-            const std::string key = keys[random() % 4];
-            window.keyDown(key);
-            window.moveMouseMany(20);
-            window.keyUp(key);
+            window.holdWhileMouseMoves(keys[random() % 4], 20, place);
             ASSERT_TRUE(window.game.running());
             if (residentAtTen == 0 && steady_clock::now() - begin >= seconds(10)) {
                 residentAtTen = residentKiB(window.game.pid);

@@ -275,14 +275,28 @@ void GameWindow::moveMouse(int x, int y) const {
     run("xdotool mousemove " + std::to_string(g.x + x) + " " + std::to_string(g.y + y));
 }
 
-void GameWindow::moveMouseMany(int count) const {
-    const Geometry g = geometry();
-    std::string command = "xdotool";
+namespace {
+
+// xdotool's commands for `count` pointer moves over the window.
+std::string mouseMoves(const Geometry& g, int count) {
+    std::string moves;
     for (int i = 0; i < count; ++i) {
-        command += " mousemove " + std::to_string(g.x + 50 + i % 500) + " " +
-                   std::to_string(g.y + 50 + (i * 7) % 500);
+        moves += " mousemove " + std::to_string(g.x + 50 + i % 500) + " " +
+                 std::to_string(g.y + 50 + (i * 7) % 500);
     }
-    run(command);
+    return moves;
+}
+
+}  // namespace
+
+void GameWindow::moveMouseMany(int count) const {
+    run("xdotool" + mouseMoves(geometry(), count));
+}
+
+void GameWindow::holdWhileMouseMoves(const std::string& key, int count, const Geometry& g) const {
+    // One xdotool run: a storm of input where each round costs the machine one process, so that
+    // on a busy machine the storm takes the cores that other tests need no more than it must.
+    run("xdotool keydown " + key + mouseMoves(g, count) + " sleep 0.01 keyup " + key);
 }
 
 void GameWindow::resize(int width, int height) const {

@@ -68,6 +68,8 @@ public:
     // Pointer positions are relative to the window's top-left corner.
     void moveMouse(int x, int y) const;
     void moveMouseMany(int count) const;
+    // `key` held while the pointer moves `count` times over the window, whose place is `g`.
+    void holdWhileMouseMoves(const std::string& key, int count, const Geometry& g) const;
     void resize(int width, int height) const;
     void closeFromTitleBar() const;
 
