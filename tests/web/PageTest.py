@@ -370,8 +370,10 @@ class Play(Page):
         early2, last, late2 = sample()
         self.assertGreaterEqual(last, 0, "the snake left its line")
         # One cell a frame, whatever the frames' pace; a screenshot may show a frame late.
-        self.assertLessEqual(last - first, late2 - early + 1)
-        self.assertGreaterEqual(last - first, early2 - late - 1)
+        seen = (f"the head at {first} between frames {early} and {late}, "
+                f"then at {last} between frames {early2} and {late2}")
+        self.assertLessEqual(last - first, late2 - early + 1, seen)
+        self.assertGreaterEqual(last - first, early2 - late - 1, seen)
         before = self.look()
         self.tap("Up" if row else "Left")
         screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
