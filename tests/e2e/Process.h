@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -63,17 +64,25 @@ std::string inSeconds(std::chrono::milliseconds time);
 // window within 1.7 s of their start, xfwm4 (with its D-Bus session) within 2.9 s.
 const std::chrono::milliseconds COME_UP_WITHIN = scaled(30000);
 
-// Polls `condition` every 20 ms until it holds or `timeout` passes.
+// Polls `condition` until it holds or `timeout` passes. Between polls it waits 20 ms, or as long
+// as the last poll took: a poll that runs programs takes a busy machine longer, and one that
+// followed it at once would take the cores from what it waits for.
 template <typename Condition>
 bool eventually(Condition condition, std::chrono::milliseconds timeout = scaled(5000)) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
+    using std::chrono::steady_clock;
+    const auto end = steady_clock::now() + timeout;
+    while (true) {
+        const auto start = steady_clock::now();
+        if (condition()) {
+            return true;
+        }
+        const auto now = steady_clock::now();
+        if (now > end) {
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(
+            std::max<steady_clock::duration>(std::chrono::milliseconds(20), now - start));
     }
-    return true;
 }
 
 // The same, for the harness's own waits: one that ends unmet fails the case there, at the wait,
