@@ -38,20 +38,16 @@ def find(name, setting, packages=None):
 
 
 def eventually(condition, timeout=5.0):
-    """Polls `condition` until it gives a true value, which it returns, or until `timeout`
-    seconds pass; then None. Between polls it waits 20 ms, or as long as the last poll took: a
-    screenshot takes a busy browser longer, and a wait that shoots the next one at once would
-    take the cores from what it waits for."""
+    """Polls `condition` every 20 ms until it gives a true value, which it returns, or until
+    `timeout` seconds pass; then None."""
     end = time.monotonic() + timeout
     while True:
-        start = time.monotonic()
         value = condition()
         if value:
             return value
-        now = time.monotonic()
-        if now > end:
+        if time.monotonic() > end:
             return None
-        time.sleep(max(0.02, now - start))
+        time.sleep(0.02)
 
 
 class Server:
