@@ -355,6 +355,7 @@ class Play(Page):
         row = self.line_is_free(self.look(), True)
         self.start_where(lambda s: self.line_is_free(s, row))
         self.tap("Right" if row else "Down")
+        tapped = self.stats()["frames"]
 
         def sample():
             # Where the head is, and the game's frame count before and after the screenshot.
@@ -362,10 +363,13 @@ class Play(Page):
             position = self.head_on_line(self.look(), row)
             return before, position, self.stats()["frames"]
 
-        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1))
+        # The turn goes in with the next frame, so two frames on the snake is under way. The
+        # waits count frames, a script's quick answer: a loaded machine's browser can take ten
+        # frames over a screenshot, and the snake is at the wall in thirty.
+        self.assertTrue(eventually(lambda: self.stats()["frames"] >= tapped + 2, 10))
         early, first, late = sample()
-        self.assertGreaterEqual(first, 1)
-        self.assertLessEqual(first, 20, "the snake went too far to be followed")
+        self.assertGreaterEqual(first, 1, "the snake did not set off along its line")
+        self.assertLessEqual(first, 15, "the snake went too far to be followed")
         self.assertTrue(eventually(lambda: self.stats()["frames"] >= late + 5, 10))
         early2, last, late2 = sample()
         self.assertGreaterEqual(last, 0, "the snake left its line")
