@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "SfmlCompat.h"
+
+// After SFML, whose names Xlib's macros (None, Status) would replace.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -157,22 +163,85 @@ Geometry GameWindow::geometry() const {
     return g;
 }
 
-// The window's own contents; nothing covers it on this desktop.
-sf::Image GameWindow::screenshot() const {
-    // A file of this call's own: X servers number their windows alike, so two suites on one
-    // machine would share a name made of the window's id.
-    const ScratchFolder scratch("shot");
-    const std::string file = (scratch.path / "window.png").string();
-    const std::string said =
-        run("timeout 5 import -window " + id + " " + file + " 2>&1 && echo taken");
-    // A window that is gone shows as an empty image, so checks fail instead of crashing; what
-    // import said goes to the log.
-    sf::Image image;
-    if (said.size() < 6 || said.compare(said.size() - 6, 6, "taken\n") != 0 ||
-        !image.loadFromFile(file)) {
-        std::fprintf(stderr, "no screenshot of window %s: %s\n", id.c_str(), said.c_str());
-        image = sf::Image();
+namespace {
+
+int xErrorCode = 0;
+int keepXError(Display*, XErrorEvent* error) {
+    xErrorCode = error->error_code;
+    return 0;
+}
+
+// A colour channel of a pixel, the bits of its mask, scaled to 0-255 as on a 24-bit display.
+struct Channel {
+    explicit Channel(unsigned long bits) : mask(bits) {
+        while (mask != 0 && (mask >> low & 1) == 0) {
+            ++low;
+        }
+        top = mask >> low;
     }
+    std::uint8_t of(unsigned long pixel) const {
+        return top == 0 ? 0 : static_cast<std::uint8_t>(((pixel & mask) >> low) * 255 / top);
+    }
+    unsigned long mask;
+    int low = 0;
+    unsigned long top = 0;
+};
+
+// The pixel, read straight from the image's bytes where they are the usual 32 bits a pixel.
+unsigned long pixelOf(XImage* image, unsigned x, unsigned y) {
+    if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst) {
+        std::uint32_t value;
+        std::memcpy(&value, image->data + std::size_t{y} * image->bytes_per_line + x * 4, 4);
+        return value;
+    }
+    return XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
+}
+
+}  // namespace
+
+// The window's own contents; nothing covers it on this desktop. Read here through Xlib rather
+// than by a program run for each picture: the waits take hundreds of them in a suite.
+sf::Image GameWindow::screenshot() const {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "no screenshot of window %s: no X display\n", id.c_str());
+        return sf::Image();
+    }
+    // A window that is gone, or not mapped, shows as an empty image, so checks fail instead of
+    // crashing.
+    xErrorCode = 0;
+    const auto previous = XSetErrorHandler(keepXError);
+    const Window window = std::strtoul(id.c_str(), nullptr, 10);
+    XWindowAttributes attributes{};
+    XImage* shot = nullptr;
+    if (XGetWindowAttributes(display, window, &attributes) != 0) {
+        shot = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                         static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    sf::Image image;
+    if (shot == nullptr) {
+        std::fprintf(stderr, "no screenshot of window %s: X error %d\n", id.c_str(), xErrorCode);
+    } else {
+        const auto width = static_cast<unsigned>(shot->width);
+        const auto height = static_cast<unsigned>(shot->height);
+        const Channel red(shot->red_mask), green(shot->green_mask), blue(shot->blue_mask);
+        std::vector<std::uint8_t> rgba(std::size_t{width} * height * 4);
+        auto* pixel = rgba.data();
+        for (unsigned y = 0; y < height; ++y) {
+            for (unsigned x = 0; x < width; ++x) {
+                const unsigned long value = pixelOf(shot, x, y);
+                *pixel++ = red.of(value);
+                *pixel++ = green.of(value);
+                *pixel++ = blue.of(value);
+                *pixel++ = 255;
+            }
+        }
+        image = imageOf(width, height, rgba.data());
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
     return image;
 }
 
