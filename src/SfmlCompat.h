@@ -13,7 +13,6 @@
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,10 +57,6 @@ inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
 inline void setIcon(sf::Window& window, const sf::Image& icon) {
     window.setIcon(icon.getSize(), icon.getPixelsPtr());
 }
-
-inline sf::Image imageOf(unsigned width, unsigned height, const std::uint8_t* rgba) {
-    return sf::Image({width, height}, rgba);
-}
 #else
 
 inline sf::VideoMode videoMode(unsigned width, unsigned height, unsigned bitsPerPixel) {
@@ -104,12 +99,6 @@ inline sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) {
 
 inline void setIcon(sf::Window& window, const sf::Image& icon) {
     window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
-}
-
-inline sf::Image imageOf(unsigned width, unsigned height, const std::uint8_t* rgba) {
-    sf::Image image;
-    image.create(width, height, rgba);
-    return image;
 }
 
 #endif

@@ -197,6 +197,16 @@ unsigned long pixelOf(XImage* image, unsigned x, unsigned y) {
     return XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
 }
 
+sf::Image imageOf(unsigned width, unsigned height, const std::uint8_t* rgba) {
+#if SFML_VERSION_MAJOR >= 3
+    return sf::Image({width, height}, rgba);
+#else
+    sf::Image image;
+    image.create(width, height, rgba);
+    return image;
+#endif
+}
+
 }  // namespace
 
 // The window's own contents; nothing covers it on this desktop. Read here through Xlib rather
