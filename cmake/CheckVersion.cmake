@@ -1,28 +1,50 @@
 # Fails, naming the file, unless each file that states the version states VERSION. Included by
 # CMakeLists.txt; or run alone: cmake -DVERSION=X -DSOURCE_DIR=DIR -P cmake/CheckVersion.cmake
+#
+# Between releases the changelog's newest entry is UNRELEASED, its version VERSION~dev, and its
+# AppStream release of type "development": the archives then carry VERSION~dev, so that no file
+# bears a released version's name with other bytes. VORANGO_VERSION is the archives' version.
 function(check_version file pattern)
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "${pattern}" ${ARGN})
   set(found "")
   foreach(line IN LISTS lines)
     if(line MATCHES "${pattern}")
       set(found ${CMAKE_MATCH_1})
-      if(NOT found STREQUAL VERSION)
-        message(FATAL_ERROR "${file} gives version ${found}, CMakeLists.txt ${VERSION}")
+      if(NOT found STREQUAL EXPECTED)
+        message(FATAL_ERROR "${file} gives version ${found}, CMakeLists.txt ${EXPECTED}")
       endif()
     endif()
   endforeach()
   if(NOT found)
-    message(FATAL_ERROR "${file} gives no version; CMakeLists.txt gives ${VERSION}")
+    message(FATAL_ERROR "${file} gives no version; CMakeLists.txt gives ${EXPECTED}")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOURCE_DIR}/${file})
 endfunction()
 
+file(STRINGS ${SOURCE_DIR}/data/debian/changelog newest LIMIT_COUNT 1)
+if(newest MATCHES "^[^ ]+ \\([^)]*\\) UNRELEASED[^A-Za-z]")
+  set(VORANGO_VERSION ${VERSION}~dev)
+else()
+  set(VORANGO_VERSION ${VERSION})
+endif()
+
 # The newest entry of the changelog and of the AppStream releases, the manual page's footer and
 # every package file name in the README and the pages of docs/ that name them.
+set(EXPECTED ${VORANGO_VERSION})
 check_version(data/debian/changelog "^vorango \\(([^)]*)\\)" LIMIT_COUNT 1)
+set(EXPECTED ${VERSION})
 check_version(data/org.vorango.vorango.metainfo.xml "<release version=\"([^\"]*)\"" LIMIT_COUNT 1)
+file(STRINGS ${SOURCE_DIR}/data/org.vorango.vorango.metainfo.xml release REGEX "<release "
+  LIMIT_COUNT 1)
+if(VORANGO_VERSION STREQUAL VERSION AND release MATCHES "type=\"development\"")
+  message(FATAL_ERROR "data/org.vorango.vorango.metainfo.xml gives ${VERSION} as in development,"
+    " the changelog as released")
+elseif(NOT VORANGO_VERSION STREQUAL VERSION AND NOT release MATCHES "type=\"development\"")
+  message(FATAL_ERROR "data/org.vorango.vorango.metainfo.xml gives ${VERSION} as released,"
+    " the changelog as UNRELEASED")
+endif()
 check_version(data/vorango.6 "^\\.TH .*\"Vorango ([^\"]*)\"")
 foreach(file README.md docs/building.md docs/packaging.md)
   check_version(${file}
-    "vorango[-_]([0-9][^_-]*)(_amd64\\.deb|_arm64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip|-linux-x86_64\\.tar\\.gz|-linux-aarch64\\.tar\\.gz|-web\\.zip)")
+    "vorango[-_]([0-9][^_-]*)(_amd64\\.deb|_arm64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip|-windows-x86_64-setup\\.exe|-linux-x86_64\\.tar\\.gz|-linux-aarch64\\.tar\\.gz|-web\\.zip)")
 endforeach()

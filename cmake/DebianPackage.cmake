@@ -61,6 +61,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "the board, and in every round the snake wants three of the colors, shown in\n"
   "the side panel. Each wanted fruit makes the snake longer and scores a point;\n"
   "an unwanted fruit, a wall or the snake's own body resets the game.")
+set(CPACK_PACKAGE_VERSION ${VORANGO_VERSION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

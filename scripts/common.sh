@@ -1,8 +1,9 @@
 # What several scripts need, worked out here once; sourced by them from the repository's root.
 
-# The game's version: project()'s in CMakeLists.txt, which CMake knows as PROJECT_VERSION.
+# The archives' version: the newest changelog entry's, which is project()'s in CMakeLists.txt
+# once released, and that with ~dev while UNRELEASED (cmake/CheckVersion.cmake holds them to it).
 vorango_version() {
-    sed -n 's/^project(Vorango VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt
+    dpkg-parsechangelog -l data/debian/changelog -S Version
 }
 
 # Every file of an archive is dated by the newest changelog entry, as Debian's tools do, unless
