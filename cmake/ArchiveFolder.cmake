@@ -30,6 +30,21 @@ if(EXISTS ${VORANGO_LIBRARY_LICENCES}/FreeType-credit.txt)
   string(STRIP "${FREETYPE_CREDIT}" FREETYPE_CREDIT)
 endif()
 set(ARCH ${CMAKE_SYSTEM_PROCESSOR})
+if(WIN32)
+  # The setup program installs the zip's files but its README, which tells how to unzip: its
+  # own, the windows-setup component, takes that one's place. The paragraph's line ends are
+  # Notepad's already, as configure_file converts only the template's own.
+  string(CONCAT HOW_TO_PLAY
+    "To play, start Vorango from the Start menu. The setup program installed\r\n"
+    "it for you alone, in %LOCALAPPDATA%\\Programs\\Vorango, without asking for\r\n"
+    "an administrator; Windows' Settings, Apps, uninstall it.")
+  configure_file(data/windows/README.txt ${CMAKE_BINARY_DIR}/setup-readme/README.txt @ONLY
+    NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/setup-readme/README.txt DESTINATION . COMPONENT windows-setup)
+  string(CONCAT HOW_TO_PLAY
+    "To play, unzip the whole zip into a folder of its own and double-click\r\n"
+    "vorango.exe. It needs 64-bit Windows, nothing to install.")
+endif()
 configure_file(data/${VORANGO_ARCHIVE}/${README} ${CMAKE_BINARY_DIR}/archive/${README} @ONLY
   NEWLINE_STYLE ${README_NEWLINES})
 

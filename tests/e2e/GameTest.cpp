@@ -70,7 +70,7 @@ void expectActive(const std::string& id, const std::string& what) {
 // Where the game reads its font: a portable game's own folder, which it enters when it starts,
 // or else the folder it is started in.
 #ifdef GAME_FOLDER
-const std::optional<fs::path> OWN_FONT_FOLDER = fs::path(GAME_FOLDER);
+const std::optional<fs::path> OWN_FONT_FOLDER = fs::path(gameProgram()).parent_path();
 #else
 const std::optional<fs::path> OWN_FONT_FOLDER;
 #endif

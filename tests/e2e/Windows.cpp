@@ -81,6 +81,11 @@ const char* const GAME_CLASS = "Vorango";
 
 }  // namespace
 
+std::string gameProgram() {
+    const char* named = std::getenv("VORANGO_GAME");
+    return named != nullptr && *named != '\0' ? named : VORANGO_BINARY;
+}
+
 GameWindow::GameWindow(const std::filesystem::path& directory, const std::string& program)
     : errors(makeErrorFile()), game(gameCommand(program), directory, -1, errors) {
     std::vector<std::string> ids;

@@ -45,12 +45,17 @@ struct OtherWindow {
     std::string id;
 };
 
+// The game that the cases play: the build's, or VORANGO_GAME where the environment names one, as
+// the setup program's check does for the game that it installed, whose folder only the install
+// tells.
+std::string gameProgram();
+
 // The game's window as the player sees it.
 class GameWindow {
 public:
     // Starts `program` in `directory` and waits for its window; `id` stays empty if none came.
     explicit GameWindow(const std::filesystem::path& directory,
-                        const std::string& program = VORANGO_BINARY);
+                        const std::string& program = gameProgram());
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
     // Closes a game that still runs as a player would. The test fails unless the game then
