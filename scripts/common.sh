@@ -18,6 +18,15 @@ vorango_mirror() {
     apt-get indextargets --format '$(REPO_URI)' 2>/dev/null | grep -m 1 '/debian/$'
 }
 
+# The mirror for a release's roots: VORANGO_MIRROR_<SUITE> where it is set, else this machine's.
+# A release that leaves the mirrors is served by Debian's archive of old releases: Debian 11's
+# roots then take VORANGO_MIRROR_BULLSEYE=http://archive.debian.org/debian (docs/packaging.md).
+vorango_suite_mirror() { # suite
+    eval "vorango_given=\${VORANGO_MIRROR_$(echo "$1" | tr '[:lower:]' '[:upper:]'):-}"
+    # shellcheck disable=SC2154
+    if [ -n "$vorango_given" ]; then echo "$vorango_given"; else vorango_mirror; fi
+}
+
 # Where the static libraries and the portable game's Debian 11 root are kept between runs.
 vorango_cache=${VORANGO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vorango}
 # Where scripts/matrix keeps its base roots and the test roots that passed.
