@@ -19,8 +19,8 @@ vorango_mirror() {
 }
 
 # The mirror for a release's roots: VORANGO_MIRROR_<SUITE> where it is set, else this machine's.
-# A release that leaves the mirrors is served by Debian's archive of old releases: Debian 11's
-# roots then take VORANGO_MIRROR_BULLSEYE=http://archive.debian.org/debian (docs/packaging.md).
+# A release that leaves Debian's mirrors is served by Debian's archive of old releases, which
+# VORANGO_MIRROR_BULLSEYE then names for Debian 11's roots (docs/packaging.md).
 vorango_suite_mirror() { # suite
     eval "vorango_given=\${VORANGO_MIRROR_$(echo "$1" | tr '[:lower:]' '[:upper:]'):-}"
     # shellcheck disable=SC2154
