@@ -280,6 +280,32 @@ class Page(unittest.TestCase):
             else:
                 self.assertEqual(screen.lit(area), 0, f"text in the {name} area")
 
+    def expect_walls(self, screen, scale=1):
+        """Where an edge of the picture does not reach the viewport's, everything within 4 CSS px
+        outside it has at least WCAG's 3:1 contrast with the board's black, so that the player
+        sees the wall. Gives how many edges were checked."""
+        def luminance(color):
+            linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                      for c in color]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+        band = round(4 * scale)
+        left, top, right, bottom = (screen.left, screen.top, screen.left + screen.width,
+                                    screen.top + screen.height)
+        width, height = screen.size
+        edges = {"left": (left - band, top, left, bottom), "right": (right, top, right + band, bottom),
+                 "top": (left, top - band, right, top), "bottom": (left, bottom, right, bottom + band)}
+        checked = 0
+        for edge, (x0, y0, x1, y1) in edges.items():
+            if x0 < 0 or y0 < 0 or x1 > width or y1 > height:
+                continue
+            checked += 1
+            dark = [(x, y) for y in range(y0, y1) for x in range(x0, x1)
+                    if (luminance(screen.pixels[x, y]) + 0.05) / 0.05 < 3]
+            self.assertFalse(dark, f"{len(dark)} pixels beside the picture's {edge} edge show no "
+                             f"wall, the first {dark[:1]} of color "
+                             f"{screen.pixels[dark[0]] if dark else None}")
+        return checked
+
     def expect_panel(self, screen):
         """The white line, the box and its three marks: pixel for pixel at the desktop's size,
         and drawn to scale at any other, where the box's frame is as many device pixels as it
@@ -522,6 +548,21 @@ class Display(Page):
                 self.assertEqual(screen.pixel(603, 599), WHITE)
                 self.assertEqual(screen.pixel(10, 10), GREEN)
                 self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 20)
+
+    def test_the_walls_show_beside_the_picture_at_every_viewport(self):
+        for width, height, edges in ((1920, 1080, 2), (1280, 800, 2), (800, 600, 0),
+                                     (640, 600, 2)):
+            with self.subTest(viewport=f"{width}x{height}"):
+                self.browser.viewport(width, height)
+                self.open()
+                self.laid_out(width, height)
+                screen = eventually(lambda: (lambda s: s if s.pixel(603, 300) == WHITE else None)(
+                    self.look()), 10)
+                self.assertIsNotNone(screen, "the picture was not drawn at its size")
+                self.assertEqual(self.expect_walls(screen), edges)
+                # The board's own edge stays the game's.
+                self.assertEqual(screen.pixel(0, 300), BLACK)
+                self.assertEqual(screen.pixel(599, 599), BLACK)
 
     def test_a_large_viewport_is_filled_by_the_largest_4_3_drawn_at_its_size(self):
         self.browser.viewport(1920, 1080)

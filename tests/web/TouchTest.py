@@ -149,6 +149,8 @@ class Touch(Page):
                 self.assertLessEqual(screen.colors((0, 0, 600, 600)), {BLACK, *FRUIT_COLORS})
                 self.assertEqual(screen.pixel(603, 300), WHITE)
                 self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 20)
+                # The walls, beside the arrows too.
+                self.assertGreaterEqual(self.expect_walls(screen, scale), 1)
                 self.assertTrue(self.script("return window.unreloaded === true"))
                 self.assertEqual(self.script("return [scrollX, scrollY]"), [0, 0])
         if not opened:
