@@ -301,9 +301,9 @@ class Page(unittest.TestCase):
             checked += 1
             dark = [(x, y) for y in range(y0, y1) for x in range(x0, x1)
                     if (luminance(screen.pixels[x, y]) + 0.05) / 0.05 < 3]
-            self.assertFalse(dark, f"{len(dark)} pixels beside the picture's {edge} edge show no "
-                             f"wall, the first {dark[:1]} of color "
-                             f"{screen.pixels[dark[0]] if dark else None}")
+            if dark:
+                self.fail(f"{len(dark)} pixels beside the picture's {edge} edge show no wall, the "
+                          f"first at {dark[0]} of color {screen.pixels[dark[0]]}")
         return checked
 
     def expect_panel(self, screen):
