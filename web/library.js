@@ -455,6 +455,10 @@ mergeInto(LibraryManager.library, {
     if (stats.frames++ === 0) {
       stats.firstFrame = performance.now();
       globalThis.vorangoStats = stats;
+      // The poster has served: the canvas, placed on whole device pixels, may leave a sliver
+      // of it beside the picture.
+      var poster = document.getElementById('poster');
+      if (poster) poster.remove();
     }
   },
 

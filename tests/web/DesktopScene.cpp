@@ -3,10 +3,14 @@
 //
 //   usage: vorango_scene X,Y X,Y X,Y X,Y X,Y COLOR COLOR COLOR OUT.png
 //   (a cell for each of the five fruits, in color order, then the three marks' color indices)
+//   or: vorango_scene --poster OUT.png
+//   (what every first frame shows: the panel without its marks, and no snake or fruit; the page
+//   shows it until the game draws, scripts/poster)
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "../Render.h"
 #include "FruitField.h"
@@ -14,6 +18,14 @@
 #include "Snake.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--poster") {
+        for (auto& mark : sidePanel.marks) {
+            mark->setFillColor(sf::Color::Black);
+        }
+        const sf::Image image =
+            renderToImage([&](sf::RenderTarget& target) { sidePanel.draw(target); });
+        return image.saveToFile(argv[2]) ? 0 : 1;
+    }
     if (argc != 1 + FRUIT_COUNT + WANTED_COUNT + 1) {
         std::cerr << "usage: vorango_scene X,Y X,Y X,Y X,Y X,Y COLOR COLOR COLOR OUT.png\n";
         return 2;

@@ -13,7 +13,7 @@ import unittest
 
 
 from browser import Cannot, Server, eventually, start
-from screen import BLACK, FRUIT_COLORS, GREEN, TEXT_AREAS, WHITE, Screen
+from screen import BLACK, FRUIT_COLORS, GREEN, MARK_CENTER_X, TEXT_AREAS, WHITE, Screen
 
 PAGE = os.environ.get("VORANGO_PAGE", "")
 SCENE = os.environ.get("VORANGO_SCENE", "")
@@ -29,9 +29,11 @@ class Page(unittest.TestCase):
             raise RuntimeError(f"no page in VORANGO_PAGE ({PAGE!r})")
         cls.folder = tempfile.mkdtemp(prefix="vorango-page-")
         # The page as unzipped, and copies without a font and with broken ones.
-        for name in ("page", "no-font", "broken-font", "cut-font"):
+        for name in ("page", "no-font", "broken-font", "cut-font", "no-script"):
             shutil.copytree(PAGE, os.path.join(cls.folder, name))
         os.remove(os.path.join(cls.folder, "no-font", "font.js"))
+        # The page as its first paint shows it, before the game's script has come.
+        os.remove(os.path.join(cls.folder, "no-script", "vorango.js"))
         # Bytes that are no font, and a script cut short, which gives none.
         with open(os.path.join(cls.folder, "broken-font", "font.js"), "w") as font:
             font.write('var vorangoFont = "dGhpcyBpcyBub3QgYSBUcnVlVHlwZSBmb250Cg==";\n')
@@ -359,6 +361,36 @@ class FirstFrame(Page):
                 screen = self.start_with_all_fruits_visible(self.file_url(copy))
                 self.expect_first_frame(screen, text=False)
                 self.set_off(2)
+
+    def test_before_its_script_comes_the_poster_holds_the_pictures_place(self):
+        self.browser.open(self.file_url("no-script"))
+        screen = eventually(lambda: (lambda s: s if s.pixel(603, 300) == WHITE else None)(
+            self.look()), 10)
+        self.assertIsNotNone(screen, "the picture's place shows no poster")
+        self.assertEqual(screen.count(WHITE, (600, 0, 6, 600)), 6 * 600)
+        self.assertEqual(screen.marks(), [BLACK] * 3)
+        self.assertEqual(screen.colors((0, 0, 600, 600)), {BLACK})
+        self.assertGreater(screen.lit(TEXT_AREAS["instructions"]), 200)
+        self.assertEqual(self.expect_walls(screen), 0)
+
+    def test_the_poster_is_every_first_frame_without_the_snake_the_fruits_and_the_marks(self):
+        with open(os.path.join(PAGE, "poster.webp"), "rb") as poster:
+            poster = Screen(poster.read(), (0, 0, 800, 600))
+        screen = self.start_with_all_fruits_visible()
+        # Drawn over it by the game, not beside it.
+        self.assertIsNone(self.script("return document.getElementById('poster')"))
+        shapes = [(0, 0, 20, 20), *[(c[0][0] * 20, c[0][1] * 20, 20, 20) for c in screen.fruits()],
+                  *[(x - 10, 290, 20, 20) for x in MARK_CENTER_X], *TEXT_AREAS.values()]
+
+        def outside(x, y):
+            return not any(ax <= x < ax + aw and ay <= y < ay + ah for ax, ay, aw, ah in shapes)
+
+        differ = [(x, y, screen.pixel(x, y), poster.pixel(x, y))
+                  for y in range(600) for x in range(800)
+                  if outside(x, y) and screen.pixel(x, y) != poster.pixel(x, y)]
+        self.assertEqual(differ[:20], [], f"{len(differ)} pixels differ, (x, y, page, poster): "
+                         "scripts/poster draws it again")
+        self.expect_texts_in_place(screen, poster)
 
     def test_matches_the_desktops_picture_of_the_same_fruits_but_for_the_glyphs(self):
         screen = self.start_with_all_fruits_visible()
