@@ -380,7 +380,7 @@ class FirstFrame(Page):
         # Drawn over it by the game, not beside it.
         self.assertIsNone(self.script("return document.getElementById('poster')"))
         shapes = [(0, 0, 20, 20), *[(c[0][0] * 20, c[0][1] * 20, 20, 20) for c in screen.fruits()],
-                  *[(x - 10, 290, 20, 20) for x in MARK_CENTER_X], *TEXT_AREAS.values()]
+                  *[(x - 10, 300, 20, 20) for x in MARK_CENTER_X], *TEXT_AREAS.values()]
 
         def outside(x, y):
             return not any(ax <= x < ax + aw and ay <= y < ay + ah for ax, ay, aw, ah in shapes)

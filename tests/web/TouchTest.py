@@ -142,9 +142,13 @@ class Touch(Page):
                     button = self.rect(f"[data-key={ARROWS[key]}]")
                     self.assertGreaterEqual(min(button[2], button[3]), 48, key)
                 # The picture drawn again at its new size, which a screenshot may show a
-                # moment after the page has laid it out.
-                screen = eventually(lambda: (lambda s: s if s.pixel(603, 300) == WHITE else None)(
-                    self.look()), 10)
+                # moment after the page has laid it out; and placed on whole device pixels,
+                # which may move it by one after the box that `look` reads, and show the frame
+                # around it on the board's edge meanwhile.
+                def drawn(screen):
+                    return (screen.pixel(603, 300) == WHITE and
+                            screen.colors((0, 0, 600, 600)) <= {BLACK, *FRUIT_COLORS} and screen)
+                screen = eventually(lambda: drawn(self.look()), 10)
                 self.assertIsNotNone(screen, "the picture was not drawn again at its size")
                 self.assertLessEqual(screen.colors((0, 0, 600, 600)), {BLACK, *FRUIT_COLORS})
                 self.assertEqual(screen.pixel(603, 300), WHITE)
