@@ -136,10 +136,14 @@ mergeInto(LibraryManager.library, {
       var height = Math.min(steps(room.height * ratio),
                             Math.round(width * size[1] / size[0] / grain) * grain);
       if (width < 1 || height < 1) return;
-      canvas.style.width = width / ratio + 'px';
-      canvas.style.height = height / ratio + 'px';
-      canvas.style.left = steps((room.width * ratio - width) / 2) / ratio + 'px';
-      canvas.style.top = steps((room.height * ratio - height) / 2) / ratio + 'px';
+      // The poster beneath, in the same place, so that no sliver of it shows beside the picture.
+      [canvas, document.getElementById('poster')].forEach(function(element) {
+        if (!element) return;
+        element.style.width = width / ratio + 'px';
+        element.style.height = height / ratio + 'px';
+        element.style.left = steps((room.width * ratio - width) / 2) / ratio + 'px';
+        element.style.top = steps((room.height * ratio - height) / 2) / ratio + 'px';
+      });
       vorango.resize(width, height);
     },
     // The drawing buffer is as many pixels as the canvas covers on the screen; the texts are
@@ -455,10 +459,6 @@ mergeInto(LibraryManager.library, {
     if (stats.frames++ === 0) {
       stats.firstFrame = performance.now();
       globalThis.vorangoStats = stats;
-      // The poster has served: the canvas, placed on whole device pixels, may leave a sliver
-      // of it beside the picture.
-      var poster = document.getElementById('poster');
-      if (poster) poster.remove();
     }
   },
 

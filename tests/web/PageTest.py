@@ -377,8 +377,8 @@ class FirstFrame(Page):
         with open(os.path.join(PAGE, "poster.webp"), "rb") as poster:
             poster = Screen(poster.read(), (0, 0, 800, 600))
         screen = self.start_with_all_fruits_visible()
-        # Drawn over it by the game, not beside it.
-        self.assertIsNone(self.script("return document.getElementById('poster')"))
+        # Beneath the picture, in its very place.
+        self.assertEqual(self.rect("#poster"), self.rect("#game"))
         shapes = [(0, 0, 20, 20), *[(c[0][0] * 20, c[0][1] * 20, 20, 20) for c in screen.fruits()],
                   *[(x - 10, 300, 20, 20) for x in MARK_CENTER_X], *TEXT_AREAS.values()]
 
