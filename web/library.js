@@ -1,6 +1,7 @@
 // The browser's side of the web layer: one WebGL canvas drawn as SFML draws, the keys, the
 // fonts the page has loaded and the texts, which the browser draws into textures. Fingers reach
-// the game as keys too: an on-screen arrow held is its key held, and a swipe is an arrow's tap.
+// the game as keys too: an on-screen arrow held is its key held, and a swipe is an arrow's tap;
+// and so do gamepads, whose D-pad and stick hold the arrows.
 mergeInto(LibraryManager.library, {
   $vorango: {
     canvas: null,
@@ -18,6 +19,10 @@ mergeInto(LibraryManager.library, {
     fingers: {},
     // How far a finger moves, in CSS px, before it makes a tap: a thumb's short flick.
     swipeDistance: 24,
+    // A pad of the standard mapping holds an arrow with its D-pad's buttons, or with its left
+    // stick (axes 0 and 1) moved past half way, the larger axis winning.
+    padButtons: {12: 'ArrowUp', 13: 'ArrowDown', 14: 'ArrowLeft', 15: 'ArrowRight'},
+    deadZone: 0.5,
     // What the frame in progress has drawn, and the last frame shown, drawn again after a
     // relayout has cleared the canvas.
     frame: [],
@@ -216,6 +221,47 @@ mergeInto(LibraryManager.library, {
       vorango.push(5, code);
       vorango.push(6, code);
     },
+    // The arrow that a pad holds now, if any.
+    padArrow: function(pad) {
+      if (pad.mapping !== 'standard') return undefined;
+      for (var button in vorango.padButtons) {
+        if (pad.buttons[button] && pad.buttons[button].pressed) {
+          return vorango.keys[vorango.padButtons[button]];
+        }
+      }
+      var x = pad.axes[0] || 0, y = pad.axes[1] || 0;
+      if (Math.max(Math.abs(x), Math.abs(y)) < vorango.deadZone) return undefined;
+      var way = Math.abs(x) > Math.abs(y) ? (x > 0 ? 'ArrowRight' : 'ArrowLeft') :
+                                            (y > 0 ? 'ArrowDown' : 'ArrowUp');
+      return vorango.keys[way];
+    },
+    // Each pad is a finger on the arrows, 'g' and its index, read on every animation frame: an
+    // arrow that any poll sees held is pressed, as a key's tap is, and a pad that is gone lets
+    // go. Where the host's Permissions Policy forbids pads, the page plays without them.
+    pollPads: function() {
+      var pads;
+      try {
+        pads = navigator.getGamepads ? navigator.getGamepads() : [];
+      } catch (error) {
+        return;
+      }
+      var present = {};
+      for (var i = 0; i < pads.length; ++i) {
+        var pad = pads[i];
+        if (!pad || !pad.connected) continue;
+        var id = 'g' + pad.index;
+        present[id] = true;
+        if (!vorango.fingers[id]) vorango.fingers[id] = {onArrows: true, pad: true};
+        vorango.hold(vorango.fingers[id], vorango.padArrow(pad));
+      }
+      for (var finger in vorango.fingers) {
+        if (vorango.fingers[finger].pad && !present[finger]) {
+          vorango.hold(vorango.fingers[finger], undefined);
+          delete vorango.fingers[finger];
+        }
+      }
+      requestAnimationFrame(vorango.pollPads);
+    },
     // Keys and fingers let go in another window, or while the page was hidden, would read as
     // held for ever.
     letGo: function() {
@@ -245,6 +291,7 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('focus', function() { vorango.push(3, -1); });
       vorango.canvas.addEventListener('mousemove', function() { vorango.push(11, -1); });
       vorango.listenToFingers();
+      requestAnimationFrame(vorango.pollPads);
       new ResizeObserver(vorango.fit).observe(vorango.canvas.parentNode);
       vorango.watchDensity();
     },

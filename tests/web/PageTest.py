@@ -22,6 +22,8 @@ SCENE = os.environ.get("VORANGO_SCENE", "")
 class Page(unittest.TestCase):
     # Whether the cases touch: an engine may take touches only in a browser started for them.
     touch = False
+    # Whether they drive a gamepad, which an engine gives only to a browser started for it.
+    pads = False
 
     @classmethod
     def setUpClass(cls):
@@ -41,7 +43,7 @@ class Page(unittest.TestCase):
             font.truncate(len(font.read()) // 2)
         cls.server = Server(cls.folder)
         try:
-            cls.browser = start(cls.touch)
+            cls.browser = start(cls.touch, cls.pads)
         except Exception:
             cls.server.close()
             shutil.rmtree(cls.folder)

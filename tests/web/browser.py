@@ -202,6 +202,17 @@ class Browser:
         """A browser of the engine that takes touches."""
         return cls()
 
+    @classmethod
+    def for_pads(cls):
+        """A browser of the engine with a gamepad that the cases drive (`pad`)."""
+        raise Cannot(f"{cls.engine} has no gamepad that a test can drive")
+
+    def pad(self, command, *arguments):
+        """The test's gamepad, of the standard mapping with 17 buttons and 4 axes: "add" (which
+        gives its index), "button" (index, button, pressed), "axis" (index, axis, value) and
+        "remove" (index)."""
+        raise Cannot(f"{self.engine} has no gamepad that a test can drive")
+
     def another(self, scale):
         """A browser of the same engine at another density, where the density is the
         browser's own from its start."""
@@ -212,10 +223,13 @@ class Browser:
         raise Cannot(f"{self.engine} speaks no Chrome DevTools Protocol")
 
 
-def start(touch=False):
-    """The engine that VORANGO_ENGINE names; with `touch`, as it takes touches."""
+def start(touch=False, pads=False):
+    """The engine that VORANGO_ENGINE names; with `touch`, as it takes touches; with `pads`,
+    with a gamepad of the test's."""
     engine = os.environ.get("VORANGO_ENGINE", "chromium")
     if engine not in ENGINES:
         raise RuntimeError(f"VORANGO_ENGINE is {engine!r}, not one of {', '.join(ENGINES)}")
     browser = getattr(importlib.import_module(engine), ENGINES[engine])
+    if pads:
+        return browser.for_pads()
     return browser.for_touch() if touch else browser()

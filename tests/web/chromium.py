@@ -7,12 +7,17 @@ from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 
-from browser import Gone, find
+from browser import Cannot, Gone, find
 from selenium_driver import SeleniumBrowser
 
 
 class Chromium(SeleniumBrowser):
     engine = "chromium"
+
+    @classmethod
+    def for_pads(cls):
+        raise Cannot("Chromium has no DevTools command or switch that feeds a gamepad, and a "
+                     "stand-in for navigator.getGamepads would test the page, not the engine")
 
     def start(self):
         options = webdriver.ChromeOptions()

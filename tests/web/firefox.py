@@ -87,11 +87,18 @@ class Firefox(Browser):
     engine = "firefox"
     needs_display = True
 
+    # Preferences of this browser's own, beside PREFERENCES.
+    preferences = {}
+
+    @classmethod
+    def for_pads(cls):
+        return FirefoxWithPads()
+
     def start(self):
         profile = os.path.join(self.folder, "profile")
         os.makedirs(profile)
         with open(os.path.join(profile, "user.js"), "w") as prefs:
-            for name, value in PREFERENCES.items():
+            for name, value in {**PREFERENCES, **self.preferences}.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.output = open(self.log, "w")
         self.process = subprocess.Popen(
@@ -261,3 +268,35 @@ class Firefox(Browser):
         errors = [entry.get("text", "") for entry in self.logged if entry.get("level") == "error"]
         self.logged = []
         return errors
+
+
+class FirefoxWithPads(Firefox):
+    """Firefox with its gamepad test service, which gives the page pads that the cases drive.
+    The service needs a preference that turns Firefox's security off, and an environment that
+    keeps it from the network: this browser serves the gamepad cases alone."""
+
+    preferences = {
+        "dom.gamepad.test.enabled": True,
+        "security.turn_off_all_security_so_that_viruses_can_take_over_this_computer": True,
+    }
+
+    def environment(self):
+        return {**super().environment(), "MOZ_DISABLE_NONLOCAL_CONNECTIONS": "1"}
+
+    def pad(self, command, *arguments):
+        # The service is the page's own; a pad shows to the page from its first button event.
+        return self.script("""
+            var service = window.vorangoPads ||
+                (window.vorangoPads = navigator.requestGamepadServiceTest());
+            var command = arguments[0], a = arguments[1];
+            if (command === 'add') {
+                return service.addGamepad('Vorango test pad', 'standard', '', 17, 4, 0, 0, 0)
+                    .then(function(index) {
+                        service.newButtonEvent(index, 0, false, false);
+                        return index;
+                    });
+            }
+            if (command === 'button') return service.newButtonEvent(a[0], a[1], a[2], a[2]);
+            if (command === 'axis') return service.newAxisMoveEvent(a[0], a[1], a[2]);
+            if (command === 'remove') return service.removeGamepad(a[0]);""",
+            command, list(arguments))

@@ -70,6 +70,11 @@ class WebKit(SeleniumBrowser):
     engine = "webkit"
     needs_display = True
 
+    @classmethod
+    def for_pads(cls):
+        raise Cannot("WebKitGTK reads gamepads through libmanette in its UI process, and no "
+                     "stand-in of that library is built here yet")
+
     def __init__(self, scale=1, touch=False):
         self.scale = scale
         self.session = None

@@ -1,0 +1,88 @@
+"""The page played with a gamepad of the standard mapping: its D-pad and its left stick hold the
+arrows as keys do, in the engines whose browser gives the page a pad that the test drives."""
+
+import time
+import unittest
+
+from browser import eventually
+from PageTest import Page
+
+# The standard mapping's D-pad buttons, and its left stick's axes.
+BUTTONS = {"Up": 12, "Down": 13, "Left": 14, "Right": 15}
+ACROSS, DOWN = 0, 1
+
+
+class Pads(Page):
+    pads = True
+
+    def setUp(self):
+        super().setUp()
+        self.open()
+        self.index = self.browser.pad("add")
+        self.addCleanup(self.browser.pad, "remove", self.index)
+
+    def button(self, way, pressed):
+        self.browser.pad("button", self.index, BUTTONS[way], pressed)
+
+    def axis(self, axis, value):
+        self.browser.pad("axis", self.index, axis, value)
+
+    def standing(self):
+        """A standing snake with its row 0 or column 0 free; gives whether the row is."""
+        row = self.line_is_free(self.look(), True)
+        self.start_where(lambda s: self.line_is_free(s, row))
+        return row
+
+    def expect_going(self, row, what):
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1), what)
+
+    def stands_still(self, screen):
+        """An event that presses no arrow (Shift) makes the standing snake read the held keys:
+        true when nothing on the board changes."""
+        self.browser.keys(("down", "Shift"), ("up", "Shift"))
+        self.frames_go_by()
+        return self.board(self.look()) == self.board(screen)
+
+    def test_a_d_pad_tap_shorter_than_a_frame_turns_a_standing_snake(self):
+        row = self.standing()
+        way = "Right" if row else "Down"
+        # Let go about 50 ms later, within the game's frame of 100 ms.
+        self.button(way, True)
+        time.sleep(0.05)
+        self.button(way, False)
+        self.expect_going(row, f"a tap of the D-pad's {way} did not set the snake off")
+
+    def test_the_stick_turns_the_snake_and_within_its_dead_zone_does_not(self):
+        row = self.standing()
+        axis = ACROSS if row else DOWN
+        self.axis(axis, 0.3)
+        screen = self.look()
+        self.assertTrue(self.stands_still(screen), "a stick a third of the way steered")
+        self.axis(axis, 0.9)
+        self.expect_going(row, "the stick moved most of the way did not set the snake off")
+        self.axis(axis, 0)
+
+    def test_a_pad_that_goes_away_lets_go_of_its_arrow(self):
+        screen = self.start_where(lambda s: True)
+        self.button("Down", True)
+        # Down takes the snake to the wall or a fruit; the game starts again with Down held.
+        screen = self.reset(screen)
+        self.browser.pad("remove", self.index)
+        self.assertTrue(self.stands_still(screen), "the pad's Down is still held once it is gone")
+        self.index = self.browser.pad("add")
+
+    def test_a_pad_and_a_key_held_together_follow_the_rule_of_two_arrows(self):
+        # Of two arrows held, the later tested wins: Right over Down, whichever holds which.
+        for pad, key in (("Down", "Right"), ("Right", "Down")):
+            with self.subTest(pad=pad, key=key):
+                self.start_where(lambda s: self.line_is_free(s, True) and
+                                 self.line_is_free(s, False))
+                self.button(pad, True)
+                self.browser.keys(("down", key))
+                self.expect_going(True, f"the pad's {pad} and the key {key}: not to the right")
+                self.browser.keys(("up", key))
+                self.button(pad, False)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
