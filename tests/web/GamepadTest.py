@@ -21,8 +21,16 @@ class Pads(Page):
         self.index = self.browser.pad("add")
         self.addCleanup(self.browser.pad, "remove", self.index)
 
-    def button(self, way, pressed):
+    def button(self, way, pressed, seen=False):
+        """Presses or lets go of a D-pad button; with `seen`, waits until the page holds its
+        arrow (its on-screen button shows so), as the test service's events come to the page in
+        their own time."""
         self.browser.pad("button", self.index, BUTTONS[way], pressed)
+        if seen:
+            self.assertTrue(eventually(lambda: self.script(
+                "return document.querySelector('[data-key=Arrow' + arguments[0] + ']')"
+                ".classList.contains('held') === arguments[1]", way, pressed), 10),
+                f"the page does not hold {way} from the pad")
 
     def axis(self, axis, value):
         self.browser.pad("axis", self.index, axis, value)
@@ -77,7 +85,7 @@ class Pads(Page):
             with self.subTest(pad=pad, key=key):
                 self.start_where(lambda s: self.line_is_free(s, True) and
                                  self.line_is_free(s, False))
-                self.button(pad, True)
+                self.button(pad, True, seen=True)
                 self.browser.keys(("down", key))
                 self.expect_going(True, f"the pad's {pad} and the key {key}: not to the right")
                 self.browser.keys(("up", key))
