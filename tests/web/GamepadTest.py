@@ -76,21 +76,41 @@ class Pads(Page):
         # Down takes the snake to the wall or a fruit; the game starts again with Down held.
         screen = self.reset(screen)
         self.browser.pad("remove", self.index)
+        # Once the page has seen the pad go, which the test service tells it in its own time.
+        self.assertTrue(eventually(lambda: self.script(
+            "return !navigator.getGamepads()[arguments[0]]", self.index), 10), "the pad stays")
         self.assertTrue(self.stands_still(screen), "the pad's Down is still held once it is gone")
         self.index = self.browser.pad("add")
 
     def test_a_pad_and_a_key_held_together_follow_the_rule_of_two_arrows(self):
-        # Of two arrows held, the later tested wins: Right over Down, whichever holds which.
-        for pad, key in (("Down", "Right"), ("Right", "Down")):
-            with self.subTest(pad=pad, key=key):
-                self.start_where(lambda s: self.line_is_free(s, True) and
-                                 self.line_is_free(s, False))
-                self.button(pad, True, seen=True)
-                self.browser.keys(("down", key))
-                self.expect_going(True, f"the pad's {pad} and the key {key}: not to the right")
-                self.browser.keys(("up", key))
-                self.button(pad, False)
+        # Of two arrows held, the later tested wins: Right over Down, whichever holds which. The
+        # snake sets off Right, then Down is held too: it must stay on its row.
+        for right, down in (("key", "pad"), ("pad", "key")):
+            with self.subTest(right=right, down=down):
+                # A standing snake: the one before goes on to a wall.
+                self.reset_by_the_wall(self.look())
+                self.start_where(lambda s: self.line_is_free(s, True))
+                self.hold(right, "Right")
+                self.expect_going(True, f"Right on the {right} did not set the snake off")
+                self.hold(down, "Down")
+                self.frames_go_by(3)
+                self.assertGreaterEqual(self.head_on_line(self.look(), True), 1,
+                                        f"Down on the {down} won over Right on the {right}")
+                self.let_go(down, "Down")
+                self.let_go(right, "Right")
 
+    def hold(self, by, way):
+        if by == "pad":
+            self.button(way, True, seen=True)
+        else:
+            self.browser.keys(("down", way))
+        self.addCleanup(self.let_go, by, way)
+
+    def let_go(self, by, way):
+        if by == "pad":
+            self.button(way, False)
+        else:
+            self.browser.keys(("up", way))
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
