@@ -77,6 +77,15 @@ class Host(Page):
         self.assertTrue(eventually(lambda: self.stats()["ended"]), "Escape did not end the game")
         self.assertEqual(self.host_scroll(), [0, 0])
 
+    def test_a_frame_that_forbids_gamepads_plays_by_the_keys(self):
+        self.open_in_frame("allow=\"gamepad 'none'\"")
+        forbidden = self.script(
+            "try { navigator.getGamepads(); return null; } catch (error) { return error.name; }")
+        if not forbidden:
+            self.skipTest(f"{self.browser.engine} gives a frame gamepads whatever its host allows")
+        self.click_the_picture()
+        self.set_off(2)
+
     def test_the_hosts_full_screen_fills_the_screen_and_leaving_it_goes_on_with_the_game(self):
         self.browser.need("full screen")
         self.open_in_frame()
