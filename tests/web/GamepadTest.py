@@ -76,10 +76,12 @@ class Pads(Page):
         # Down takes the snake to the wall or a fruit; the game starts again with Down held.
         screen = self.reset(screen)
         self.browser.pad("remove", self.index)
-        # Once the page has seen the pad go, which the test service tells it in its own time.
+        # The page has let go once its on-screen Down no longer shows held: the test service
+        # tells the page in its own time, and the page polls on its next animation frame.
         self.assertTrue(eventually(lambda: self.script(
-            "return !navigator.getGamepads()[arguments[0]]", self.index), 10), "the pad stays")
-        self.assertTrue(self.stands_still(screen), "the pad's Down is still held once it is gone")
+            "return !document.querySelector('[data-key=ArrowDown]').classList.contains('held')"),
+            10), "the pad's Down is still held once it is gone")
+        self.assertTrue(self.stands_still(screen), "the pad's Down steers once it is gone")
         self.index = self.browser.pad("add")
 
     def test_a_pad_and_a_key_held_together_follow_the_rule_of_two_arrows(self):
