@@ -27,6 +27,11 @@ vorango_suite_mirror() { # suite
     if [ -n "$vorango_given" ]; then echo "$vorango_given"; else vorango_mirror; fi
 }
 
+# The files that a Debian source package's .dsc names: its tarballs, beside it.
+vorango_dsc_files() { # .dsc
+    sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* \(.*\)/\1/p' "$1"
+}
+
 # Where the static libraries and the portable game's Debian 11 root are kept between runs.
 vorango_cache=${VORANGO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vorango}
 # Where scripts/matrix keeps its base roots and the test roots that passed.

@@ -44,13 +44,6 @@ class Pads(Page):
     def expect_going(self, row, what):
         self.assertTrue(eventually(lambda: self.head_on_line(self.look(), row) >= 1), what)
 
-    def stands_still(self, screen):
-        """An event that presses no arrow (Shift) makes the standing snake read the held keys:
-        true when nothing on the board changes."""
-        self.browser.keys(("down", "Shift"), ("up", "Shift"))
-        self.frames_go_by()
-        return self.board(self.look()) == self.board(screen)
-
     def test_a_d_pad_tap_shorter_than_a_frame_turns_a_standing_snake(self):
         row = self.standing()
         way = "Right" if row else "Down"

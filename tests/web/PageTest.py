@@ -115,6 +115,13 @@ class Page(unittest.TestCase):
         return self.script("var r = document.querySelector(arguments[0]).getBoundingClientRect();"
                            "return [r.left, r.top, r.width, r.height];", selector)
 
+    def stands_still(self, screen):
+        """An event that presses no arrow (Shift) makes the standing snake read the held keys:
+        true when nothing on the board changes."""
+        self.browser.keys(("down", "Shift"), ("up", "Shift"))
+        self.frames_go_by()
+        return self.board(self.look()) == self.board(screen)
+
     def frames_go_by(self, count=3):
         """Waits until the game has shown `count` frames more, so that an event sent before
         has been handled."""

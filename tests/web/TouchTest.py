@@ -61,13 +61,6 @@ class Touch(Page):
         self.tap("Left")
         self.reset(before)
 
-    def stands_still(self, screen):
-        """An event that presses no arrow (Shift) makes the standing snake read the held keys:
-        true when nothing on the board changes."""
-        self.browser.keys(("down", "Shift"), ("up", "Shift"))
-        self.frames_go_by()
-        return self.board(self.look()) == self.board(screen)
-
     def sets_off(self, screen):
         """The same event, and the board changes from `screen` within a bound: a screenshot may
         show a frame from before the page's counter."""
