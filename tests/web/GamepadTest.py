@@ -47,9 +47,11 @@ class Pads(Page):
     def test_a_d_pad_tap_shorter_than_a_frame_turns_a_standing_snake(self):
         row = self.standing()
         way = "Right" if row else "Down"
-        # Let go about 50 ms later, within the game's frame of 100 ms.
+        # Let go about 80 ms later, within the game's frame of 100 ms. WebKitGTK passes a pad's
+        # state on to the page in its own time: a press and its release within about 50 ms of
+        # each other reach the page as no press at all.
         self.button(way, True)
-        time.sleep(0.05)
+        time.sleep(0.08)
         self.button(way, False)
         self.expect_going(row, f"a tap of the D-pad's {way} did not set the snake off")
 
@@ -76,6 +78,20 @@ class Pads(Page):
             10), "the pad's Down is still held once it is gone")
         self.assertTrue(self.stands_still(screen), "the pad's Down steers once it is gone")
         self.index = self.browser.pad("add")
+
+    def test_a_pad_held_while_the_page_is_hidden_lets_go_and_holds_again_once_shown(self):
+        screen = self.start_where(lambda s: True)
+        self.button("Down", True, seen=True)
+        screen = self.reset(screen)
+        held = self.browser.while_hidden(
+            "return [document.hidden, document.querySelector('[data-key=ArrowDown]')"
+            ".classList.contains('held')]")
+        self.assertEqual(held, [True, False], "the hidden page still holds the pad's Down")
+        # Still held once the page shows again: the pad's state steers at once.
+        self.assertTrue(eventually(lambda: self.script(
+            "return document.querySelector('[data-key=ArrowDown]').classList.contains('held')"),
+            10), "the shown page does not hold the pad's Down again")
+        self.button("Down", False, seen=True)
 
     def test_a_pad_and_a_key_held_together_follow_the_rule_of_two_arrows(self):
         # Of two arrows held, the later tested wins: Right over Down, whichever holds which. The

@@ -193,6 +193,11 @@ class Browser:
         """Hides the page behind a new tab, then closes the tab."""
         raise NotImplementedError
 
+    def while_hidden(self, source, *arguments):
+        """Hides the page behind a new tab, runs a script in it while it is hidden, and shows
+        it again; gives the script's result."""
+        raise Cannot(f"{self.engine}'s driver runs scripts only in the page in front")
+
     def errors(self):
         """The console's errors since the last call."""
         raise Cannot(f"{self.engine}'s driver reads no console")

@@ -262,6 +262,14 @@ class Firefox(Browser):
         self.command("browsingContext.close", {"context": tab})
         self.command("browsingContext.activate", {"context": self.top})
 
+    def while_hidden(self, source, *arguments):
+        tab = self.command("browsingContext.create", {"type": "tab"})["context"]
+        try:
+            return self.script(source, *arguments)
+        finally:
+            self.command("browsingContext.close", {"context": tab})
+            self.command("browsingContext.activate", {"context": self.top})
+
     def errors(self):
         # An empty command, so that the entries sent before it have arrived.
         self.command("browsingContext.getTree", {"maxDepth": 0})

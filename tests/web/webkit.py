@@ -57,6 +57,21 @@ PROBED = """
   if (canvas) canvas.style.pointerEvents = '';"""
 
 
+# The pads that the page sees, by index.
+PADS = "return [].filter.call(navigator.getGamepads(), Boolean).map(p => p.index)"
+# evdev's codes for the standard mapping's D-pad (BTN_DPAD_*) and left stick (ABS_X, ABS_Y).
+PAD_BUTTONS = {12: 0x220, 13: 0x221, 14: 0x222, 15: 0x223}
+PAD_AXES = {0: 0, 1: 1}
+
+
+def stand_in_pad():
+    found = os.environ.get("VORANGO_STAND_IN_PAD")
+    if not found:
+        raise Cannot("no stand-in gamepad library: the test preset builds it and names it in "
+                     "VORANGO_STAND_IN_PAD")
+    return found
+
+
 def minibrowser():
     found = (os.environ.get("VORANGO_MINIBROWSER") or
              next(iter(sorted(glob.glob("/usr/lib/*/webkit*gtk-*/MiniBrowser"))), None))
@@ -72,11 +87,13 @@ class WebKit(SeleniumBrowser):
 
     @classmethod
     def for_pads(cls):
-        raise Cannot("WebKitGTK reads gamepads through libmanette in its UI process, and no "
-                     "stand-in of that library is built here yet")
+        # A pad's input goes to the active window alone, which a bare X server has not.
+        return cls(TOUCH_SCALE, touch=True, pads=True)
 
-    def __init__(self, scale=1, touch=False):
+    def __init__(self, scale=1, touch=False, pads=False):
         self.scale = scale
+        self.pads = pads
+        self.fifo = None
         self.session = None
         self.fingers = []
         self.offset = None
@@ -96,9 +113,17 @@ class WebKit(SeleniumBrowser):
         else:
             environment["GDK_SCALE"] = str(self.scale)
             environment["GDK_BACKEND"] = "x11"
+        if self.pads:
+            # The UI process reads its pads through the stand-in instead of libmanette.
+            folder = os.path.dirname(stand_in_pad())
+            environment["LD_LIBRARY_PATH"] = ":".join(
+                filter(None, [folder, environment.get("LD_LIBRARY_PATH")]))
+            environment["VORANGO_PAD_FIFO"] = os.path.join(self.folder, "pad")
         return environment
 
     def close(self):
+        if self.fifo is not None:
+            os.close(self.fifo)
         try:
             super().close()
         finally:
@@ -106,6 +131,8 @@ class WebKit(SeleniumBrowser):
                 self.session.close()
 
     def start(self):
+        if self.pads:
+            os.mkfifo(os.path.join(self.folder, "pad"))
         if self.touchable:
             from kwin import Session
             self.session = Session(self.folder, self.scale)
@@ -135,6 +162,28 @@ class WebKit(SeleniumBrowser):
             raise Gone(f"WebKitGTK did not start: {error.msg}\n{self.said()}") from None
         self.call(self.driver.get, "about:blank")
         self.bars = self.script("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+
+    def pad(self, command, *arguments):
+        # The stand-in drives its newest pad, with evdev's codes for the standard buttons.
+        if self.fifo is None:
+            # Read and write, as the stand-in opens it: no wait for the other end.
+            self.fifo = os.open(os.path.join(self.folder, "pad"), os.O_RDWR)
+        if command == "add":
+            before = self.script(PADS)
+            # A pad shows to the page from its first press: its A's, which the game ignores.
+            os.write(self.fifo, b"add\nbutton 304 1\nbutton 304 0\n")
+            # A list, as the first index, 0, is no true value.
+            new = eventually(lambda: [i for i in self.script(PADS) if i not in before], 10)
+            if not new:
+                raise Gone(f"the stand-in's pad never reached the page\n{self.said()}")
+            return new[0]
+        if command == "button":
+            line = f"button {PAD_BUTTONS[arguments[1]]} {int(arguments[2])}"
+        elif command == "axis":
+            line = f"axis {PAD_AXES[arguments[1]]} {arguments[2]}"
+        else:
+            line = "remove"
+        os.write(self.fifo, line.encode() + b"\n")
 
     def start_as_selenium_4_8(self, driver, options):
         # The driver, and the browser that it starts, take this process's environment.
