@@ -91,9 +91,9 @@ class Page(unittest.TestCase):
         frame's place in the host page, in CSS px."""
         canvas = self.script(
             "var r = document.getElementById('game').getBoundingClientRect(),"
-            " s = window.devicePixelRatio, o = arguments[0];"
+            " s = window.devicePixelRatio / arguments[1], o = arguments[0];"
             "return [(o[0] + r.left) * s, (o[1] + r.top) * s, r.width * s, r.height * s]"
-            ".map(Math.round);", self.offset)
+            ".map(Math.round);", self.offset, self.browser.zoomed)
         return Screen(self.browser.screenshot(), canvas)
 
     def settled_look(self):
@@ -604,6 +604,25 @@ class Display(Page):
                 # The board's own edge stays the game's.
                 self.assertEqual(screen.pixel(0, 300), BLACK)
                 self.assertEqual(screen.pixel(599, 599), BLACK)
+
+    def test_a_desktop_zoom_of_200_percent_shows_the_whole_picture_and_plays(self):
+        self.browser.viewport(1280, 800)
+        self.open()
+        self.browser.zoom(200)
+        # The zoom is the site's for the browser's life: the cases after this one play at 100 %.
+        self.addCleanup(self.browser.zoom, 100)
+        # Twice the device pixels to the CSS px: the viewport's half, and the picture drawn at
+        # its 1066 x 800 device px, every wall in sight.
+        self.laid_out(640, 400, 2)
+        self.assertEqual(self.script("return document.getElementById('game').width"), 1066)
+        screen = self.look()
+        self.assertLessEqual(screen.left + screen.width, screen.size[0])
+        self.assertLessEqual(screen.top + screen.height, screen.size[1])
+        self.assertEqual(self.expect_walls(screen, 2 / self.browser.zoomed), 2)
+        screen = self.start_where(lambda s: self.line_is_free(s, False))
+        self.tap("Down")
+        self.assertTrue(eventually(lambda: self.head_on_line(self.look(), False) >= 1),
+                        "the zoomed page took no key")
 
     def test_a_large_viewport_is_filled_by_the_largest_4_3_drawn_at_its_size(self):
         self.browser.viewport(1920, 1080)

@@ -104,6 +104,8 @@ class Browser:
 
     engine = None
     needs_display = False
+    # The browser's zoom (`zoom`), which a screenshot may leave out of its pixels.
+    zoomed = 1
     # What the engine or its driver cannot do, and why.
     cannot = {}
 
@@ -158,7 +160,7 @@ class Browser:
         raise NotImplementedError
 
     def screenshot(self):
-        """The viewport as PNG, in device pixels."""
+        """The viewport as PNG, in device pixels, or in device pixels without the zoom."""
         raise NotImplementedError
 
     def viewport(self, width, height, scale=1, mobile=False):
@@ -192,6 +194,10 @@ class Browser:
     def hide_and_show(self):
         """Hides the page behind a new tab, then closes the tab."""
         raise NotImplementedError
+
+    def zoom(self, percent):
+        """A desktop player's zoom of the page, by the browser's own keys (Ctrl + and Ctrl 0)."""
+        raise Cannot(f"{self.engine}'s driver reaches no zoom of the browser's")
 
     def while_hidden(self, source, *arguments):
         """Hides the page behind a new tab, runs a script in it while it is hidden, and shows

@@ -19,6 +19,11 @@ class Chromium(SeleniumBrowser):
         raise Cannot("Chromium has no DevTools command or switch that feeds a gamepad, and a "
                      "stand-in for navigator.getGamepads would test the page, not the engine")
 
+    def zoom(self, percent):
+        raise Cannot("headless Chromium has no zoom of its own: Ctrl + belongs to a browser "
+                     "window, which headless has not, and DevTools' scale factors are a "
+                     "density or a pinch, not a zoom")
+
     def start(self):
         options = webdriver.ChromeOptions()
         options.binary_location = find("chromium", "VORANGO_CHROMIUM")

@@ -127,6 +127,31 @@ class Firefox(Browser):
         if not eventually(lambda: self.script("return document.hasFocus()"), 10):
             raise Gone(f"Firefox's window took no focus from a click\n{self.said()}")
 
+    def zoom(self, percent):
+        # Real keys through the X server, as a player's: Firefox's own zoom, which the driver's
+        # keys do not reach. Its steps from 100 % go 110, 120, 133, 150, 170, 200. The density
+        # is then the window's own times the zoom, which the driver's density would hide.
+        self.command("browsingContext.setViewport", {"context": self.top, "devicePixelRatio": None})
+        self.take_the_focus()
+
+        def zoomed():
+            return self.script("return Math.round(devicePixelRatio * 100)")
+        for key in ["ctrl+0"] + ["ctrl+equal"] * 10:
+            before = zoomed()
+            if before == percent:
+                break
+            subprocess.run([find("xdotool", "VORANGO_XDOTOOL"), "key", key],
+                           env=self.environment(), check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if not eventually(lambda: zoomed() != before, 10) and key != "ctrl+0":
+                raise Gone(f"Firefox did not zoom from {before} % on {key}\n{self.said()}")
+        if zoomed() != percent:
+            raise Gone(f"Firefox's zoom never came to {percent} %")
+        # Its screenshots are in pixels of the unzoomed page.
+        self.zoomed = percent / 100
+        if percent == 100:
+            self.command("browsingContext.setViewport", {"context": self.top, "devicePixelRatio": 1})
+
     def wait_for_address(self):
         end = time.monotonic() + 30
         while time.monotonic() < end:
