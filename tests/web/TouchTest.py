@@ -11,6 +11,26 @@ PHONE = (390, 844, 3)
 # The phone that the steering cases play on: its screenshots are a quarter as large.
 SMALL_PHONE = (390, 844, 1.5)
 ARROWS = {"Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight"}
+# A touch event made by the page's own script, of one finger at a point: what a compositor's
+# touches may never send, such as a cancel, or a lift away from the last point.
+SCRIPTED_TOUCH = """
+  var type = arguments[0], x = arguments[1], y = arguments[2];
+  var target = document.elementFromPoint(x, y) || document.body;
+  var touch;
+  try {
+    touch = new Touch({identifier: 7, target: target, clientX: x, clientY: y});
+  } catch (error) {
+    if (!document.createTouch) return false;
+    touch = document.createTouch(window, target, 7, x, y, x, y);
+  }
+  // WebKit's init takes TouchLists, the others' arrays.
+  var list = function(touches) {
+    return document.createTouchList ? document.createTouchList.apply(document, touches) : touches;
+  };
+  var down = list(type === 'touchstart' ? [touch] : []);
+  target.dispatchEvent(new TouchEvent(type, {bubbles: true, cancelable: true, touches: down,
+                                             targetTouches: down, changedTouches: list([touch])}));
+  return true;"""
 
 
 class Touch(Page):
@@ -254,6 +274,25 @@ class Touch(Page):
                 self.touch("start", self.arrow("Down"))
                 self.assertTrue(self.sets_off(screen), "the arrow was not held again")
         self.touch("end")
+
+    def test_a_scripted_cancel_lets_go_and_a_scripted_lift_away_from_the_start_swipes(self):
+        # Real touches cannot send these here: KWin's cancel reaches WebKitGTK as a touchend, a
+        # Wayland lift carries no point, and Chromium's cancel is the pointer's.
+        self.open()
+        scripted = lambda kind, point: self.script(SCRIPTED_TOUCH, kind, *point)
+        with self.subTest("cancel"):
+            screen = self.start_where(lambda s: True)
+            if not scripted("touchstart", self.arrow("Down")):
+                self.skipTest(f"{self.browser.engine} makes no Touch from a script")
+            screen = self.reset(screen)
+            scripted("touchcancel", self.arrow("Down"))
+            self.assertTrue(self.stands_still(screen), "the cancelled arrow is still held")
+        with self.subTest("lift away"):
+            screen = self.start_where(lambda s: self.line_is_free(s, True))
+            x, y = self.point(300, 300)
+            scripted("touchstart", (x, y))
+            scripted("touchend", (x + 60, y))
+            self.expect_going(True)
 
     def test_two_arrows_held_resolve_as_two_held_keys(self):
         self.open()
