@@ -7,7 +7,7 @@ import unittest
 
 from browser import Server, eventually
 from PageTest import Page
-from screen import WHITE
+from screen import WHITE, Screen
 
 HOST_PAGE = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>A game host</title></head>
@@ -21,7 +21,7 @@ HOST_PAGE = """<!DOCTYPE html>
 """
 
 
-class Host(Page):
+class Framed(Page):
     """The game served from 127.0.0.1, the host page from localhost: two sites."""
 
     def setUp(self):
@@ -66,6 +66,8 @@ class Host(Page):
         self.assertTrue(eventually(lambda: not self.script("return !!document.fullscreenElement"),
                                    30), "full screen was not left")
 
+
+class Host(Framed):
     def test_after_a_click_the_arrows_steer_and_the_host_page_never_scrolls(self):
         self.expect_first_frame(self.start_with_all_fruits_visible(open_page=self.open_in_frame))
         self.click_the_picture()
@@ -156,6 +158,11 @@ class Host(Page):
         self.click_the_picture()
         self.set_off(2)
 
+
+class TouchedHost(Framed):
+    """The host's frame on a touch screen."""
+    touch = True
+
     def test_a_swipe_on_the_picture_gives_the_game_the_keys(self):
         self.browser.viewport(1024, 768, mobile=True)
         self.addCleanup(self.browser.release)
@@ -173,6 +180,40 @@ class Host(Page):
         self.browser.touch("end")
         self.reset(screen)
         self.set_off(2)
+
+    def test_a_touch_on_the_picture_gives_the_game_the_keyboard(self):
+        self.browser.keyboard(None)
+        self.addCleanup(self.browser.release)
+        self.open_in_frame()
+        left, top, width, height = self.rect("#game")
+        scale = self.script("return devicePixelRatio")
+        canvas = [round(v * scale) for v in (self.offset[0] + left, self.offset[1] + top,
+                                             width, height)]
+        x, y = self.offset[0] + left + width / 2, self.offset[1] + top + height / 2
+        for touch in ("tap", "swipe"):
+            with self.subTest(touch):
+                self.browser.enter_frame("#game")
+                screen = self.start_where(lambda s: self.line_is_free(s, False))
+                # From here on the host's page alone: a driver that enters a frame focuses it.
+                self.browser.leave_frame()
+                self.script("document.getElementById('elsewhere').focus()")
+                self.browser.touch("start", (x, y))
+                if touch == "swipe":
+                    # Left, into the wall beside the standing snake.
+                    self.browser.touch("move", (x - 60, y))
+                self.browser.touch("end")
+                self.assertTrue(eventually(lambda: self.script(
+                    "return document.activeElement.id") == "game", 10),
+                    f"the {touch} left the focus with the host's "
+                    f"{self.script('return document.activeElement.id')!r}")
+                look = lambda: Screen(self.browser.screenshot(), canvas)
+                if touch == "swipe":
+                    self.assertTrue(eventually(lambda: look().fruits() != screen.fruits(), 15),
+                                    "the swipe did not send the snake into the wall")
+                # A key of the compositor's, which goes where the focus is.
+                self.browser.keyboard("Down")
+                self.assertTrue(eventually(lambda: self.head_on_line(look(), False) >= 1),
+                                f"the {touch} did not give the game the keys")
 
 
 class FirstVisit(Page):

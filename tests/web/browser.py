@@ -172,6 +172,11 @@ class Browser:
         """("down", key), ("up", key) and ("pause", seconds), in order."""
         raise NotImplementedError
 
+    def keyboard(self, key):
+        """A tap of `key` on the compositor's own keyboard, which goes where the focus is; with
+        no key, whether there is one."""
+        raise Cannot(f"{self.engine}'s cases have no compositor's keyboard")
+
     def mouse(self, x, y, button=None):
         """Moves the mouse to (x, y), then clicks there with `button` (0 left, 2 right)."""
         raise NotImplementedError

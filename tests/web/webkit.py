@@ -57,6 +57,8 @@ PROBED = """
   if (canvas) canvas.style.pointerEvents = '';"""
 
 
+# evdev's codes for the keys that the compositor's keyboard taps.
+EVDEV_KEYS = {"Up": 103, "Left": 105, "Right": 106, "Down": 108}
 # The pads that the page sees, by index.
 PADS = "return [].filter.call(navigator.getGamepads(), Boolean).map(p => p.index)"
 # evdev's codes for the standard mapping's D-pad (BTN_DPAD_*) and left stick (ABS_X, ABS_Y).
@@ -96,6 +98,7 @@ class WebKit(SeleniumBrowser):
         self.fifo = None
         self.session = None
         self.fingers = []
+        self.on_a_frame = False
         self.offset = None
         self.needs_display = not touch
         self.touchable = touch
@@ -247,6 +250,10 @@ class WebKit(SeleniumBrowser):
         if not self.session:
             raise Cannot("WebKitGTK's driver sends no touch; its touch cases run in a session "
                          "of their own")
+        # In a frame, the page's points and the probe's are the frame's.
+        if self.frame and points:
+            left, top = self.frame_place()
+            points = tuple((x - left, y - top) for x, y in points)
         if self.offset is None:
             self.measure_offset()
         self.script(RECORD_TOUCHES)
@@ -267,6 +274,14 @@ class WebKit(SeleniumBrowser):
         if not commands:
             return
         self.session.send(*commands, "frame")
+        # A touch on a frame from its host's page goes to the frame, which the driver would
+        # focus were it to look: the compositor's answer is all there is to wait for.
+        if points and not self.frame:
+            self.on_a_frame = self.script(
+                "return (document.elementFromPoint(arguments[0], arguments[1]) || {}).tagName "
+                "=== 'IFRAME'", *points[0])
+        if self.on_a_frame and not self.frame:
+            return
         # KWin's cancel reaches WebKitGTK's page as touchend.
         expected = {"start": ("touchstart",), "move": ("touchmove",), "end": ("touchend",),
                     "cancel": ("touchcancel", "touchend")}[kind]
@@ -282,6 +297,30 @@ class WebKit(SeleniumBrowser):
         if not eventually(agreed, 10):
             raise Gone(f"the page saw no {expected} of {wanted}: "
                        f"{self.script('return window.vorangoTouches')}\n{self.session.said()}")
+
+    def frame_place(self):
+        frame = self.frame
+        self.leave_frame()
+        try:
+            return self.script("return (r => [r.left, r.top])(document.querySelector(arguments[0])"
+                               ".getBoundingClientRect())", frame)
+        finally:
+            self.enter_frame(frame)
+
+    def enter_frame(self, selector):
+        super().enter_frame(selector)
+        self.offset = None
+
+    def leave_frame(self):
+        super().leave_frame()
+        self.offset = None
+
+    def keyboard(self, key):
+        if not self.session:
+            raise Cannot("WebKitGTK's X server has no keyboard of a compositor's")
+        if key is None:
+            return
+        self.session.send(f"key {EVDEV_KEYS[key]} 1", f"key {EVDEV_KEYS[key]} 0")
 
     def release(self):
         super().release()
