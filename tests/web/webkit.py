@@ -99,6 +99,8 @@ class WebKit(SeleniumBrowser):
         self.session = None
         self.fingers = []
         self.on_a_frame = False
+        # The viewports that this browser has given.
+        self.sizes = set()
         self.offset = None
         self.needs_display = not touch
         self.touchable = touch
@@ -216,8 +218,14 @@ class WebKit(SeleniumBrowser):
             self.script("return [innerWidth, innerHeight]")
         # MiniBrowser's window is never narrower than its toolbar: a phone is that wide.
         if inner != [width, height] and not (mobile and inner[1] == height and inner[0] > width):
-            raise Cannot(f"MiniBrowser's window makes a viewport of {inner[0]} x {inner[1]} "
-                         f"CSS px, not {width} x {height}")
+            said = (f"MiniBrowser's window makes a viewport of {inner[0]} x {inner[1]} CSS px, "
+                    f"not {width} x {height}")
+            # A size that this browser has given before is no gap of the engine's: a case has
+            # left it changed, zoomed for one.
+            if (width, height, mobile) in self.sizes:
+                raise Gone(said + ", as it did before in this browser")
+            raise Cannot(said)
+        self.sizes.add((width, height, mobile))
         # Measured anew at the next touch, once the page has been laid out for it.
         self.offset = None
 
