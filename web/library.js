@@ -239,6 +239,12 @@ mergeInto(LibraryManager.library, {
     // arrow that any poll sees held is pressed, as a key's tap is, and a pad that is gone lets
     // go. Where the host's Permissions Policy forbids pads, the page plays without them.
     pollPads: function() {
+      // A poll that the browser runs once more after hiding the page would hold again what
+      // the hidden page has let go.
+      if (document.hidden) {
+        requestAnimationFrame(vorango.pollPads);
+        return;
+      }
       var pads;
       try {
         pads = navigator.getGamepads ? navigator.getGamepads() : [];

@@ -76,16 +76,27 @@ class Pads(Page):
         self.assertTrue(eventually(lambda: self.script(
             "return !document.querySelector('[data-key=ArrowDown]').classList.contains('held')"),
             10), "the pad's Down is still held once it is gone")
-        self.assertTrue(self.stands_still(screen), "the pad's Down steers once it is gone")
+        screen = self.standing_at_the_start()
+        self.assertTrue(self.stands_still(screen), f"the pad's Down steers once it is gone: "
+                        f"{self.board(screen)} then {self.board(self.look())}")
         self.index = self.browser.pad("add")
 
     def test_a_pad_held_while_the_page_is_hidden_lets_go_and_holds_again_once_shown(self):
         screen = self.start_where(lambda s: True)
         self.button("Down", True, seen=True)
         screen = self.reset(screen)
-        held = self.browser.while_hidden(
-            "return [document.hidden, document.querySelector('[data-key=ArrowDown]')"
-            ".classList.contains('held')]")
+        # The page lets go on its visibilitychange, which may come after the script starts.
+        held = self.browser.while_hidden("""
+            var down = document.querySelector('[data-key=ArrowDown]'), end = Date.now() + 10000;
+            return new Promise(function(done) {
+              (function poll() {
+                if (!down.classList.contains('held') || Date.now() > end) {
+                  done([document.hidden, down.classList.contains('held')]);
+                } else {
+                  setTimeout(poll, 20);
+                }
+              })();
+            });""")
         self.assertEqual(held, [True, False], "the hidden page still holds the pad's Down")
         # Still held once the page shows again: the pad's state steers at once.
         self.assertTrue(eventually(lambda: self.script(

@@ -122,6 +122,19 @@ class Page(unittest.TestCase):
         self.frames_go_by()
         return self.board(self.look()) == self.board(screen)
 
+    def standing_at_the_start(self):
+        """Waits until the snake stands on (0, 0) for some frames: one on its way goes on into
+        the wall or a fruit, and the game starts again. Gives that screen."""
+        def standing():
+            first = self.look()
+            if first.snake() != [(0, 0)]:
+                return None
+            self.frames_go_by(2)
+            return first if self.board(self.look()) == self.board(first) else None
+        screen = eventually(standing, 20)
+        self.assertIsNotNone(screen, "the snake does not come to stand at the start")
+        return screen
+
     def frames_go_by(self, count=3):
         """Waits until the game has shown `count` frames more, so that an event sent before
         has been handled."""

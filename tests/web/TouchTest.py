@@ -11,6 +11,8 @@ PHONE = (390, 844, 3)
 # The phone that the steering cases play on: its screenshots are a quarter as large.
 SMALL_PHONE = (390, 844, 1.5)
 ARROWS = {"Up": "ArrowUp", "Down": "ArrowDown", "Left": "ArrowLeft", "Right": "ArrowRight"}
+# The page's fingers, for a failure's message.
+FINGERS = "return JSON.stringify(vorango.fingers)"
 # A touch event made by the page's own script, of one finger at a point: what a compositor's
 # touches may never send, such as a cancel, or a lift away from the last point.
 SCRIPTED_TOUCH = """
@@ -284,9 +286,16 @@ class Touch(Page):
             screen = self.start_where(lambda s: True)
             if not scripted("touchstart", self.arrow("Down")):
                 self.skipTest(f"{self.browser.engine} makes no Touch from a script")
-            screen = self.reset(screen)
+            self.reset(screen)
             scripted("touchcancel", self.arrow("Down"))
-            self.assertTrue(self.stands_still(screen), "the cancelled arrow is still held")
+            self.assertFalse(self.script(
+                "return document.querySelector('[data-key=ArrowDown]').classList.contains('held')"),
+                f"the cancelled arrow is still held: {self.script(FINGERS)}")
+            # An event before the cancel may have read Down again, as the page's focus does on
+            # a loaded machine: the snake then goes on into the wall first.
+            screen = self.standing_at_the_start()
+            self.assertTrue(self.stands_still(screen), f"the cancelled arrow still steers: "
+                            f"{self.board(screen)} then {self.board(self.look())}")
         with self.subTest("lift away"):
             screen = self.start_where(lambda s: self.line_is_free(s, True))
             x, y = self.point(300, 300)
