@@ -1,7 +1,6 @@
 """The page played with a gamepad of the standard mapping: its D-pad and its left stick hold the
 arrows as keys do, in the engines whose browser gives the page a pad that the test drives."""
 
-import time
 import unittest
 
 from browser import eventually
@@ -47,11 +46,10 @@ class Pads(Page):
     def test_a_d_pad_tap_shorter_than_a_frame_turns_a_standing_snake(self):
         row = self.standing()
         way = "Right" if row else "Down"
-        # Let go about 80 ms later, within the game's frame of 100 ms. WebKitGTK passes a pad's
-        # state on to the page in its own time: a press and its release within about 50 ms of
-        # each other reach the page as no press at all.
-        self.button(way, True)
-        time.sleep(0.08)
+        # Let go as soon as the page shows the press, within the game's frame of 100 ms but on
+        # a loaded machine. The engine passes a pad's state on to the page in its own time: a
+        # press let go sooner may never reach the page (WebKitGTK loses one of 50 ms even idle).
+        self.button(way, True, seen=True)
         self.button(way, False)
         self.expect_going(row, f"a tap of the D-pad's {way} did not set the snake off")
 
