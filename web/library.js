@@ -341,7 +341,10 @@ mergeInto(LibraryManager.library, {
     listenToFingers: function() {
       var pointersDown = [], byPointer = {};
       document.addEventListener('pointerdown', function(event) {
-        // The mouse holds an arrow too, but shows none.
+        // The mouse holds an arrow too, with its main button, but shows none. Another button's
+        // release may never come as a pointerup once its menu is prevented (WebKitGTK), which
+        // would leave a finger down for ever, and every touch after it a pinch.
+        if (event.pointerType === 'mouse' && event.button !== 0) return;
         if (event.pointerType !== 'mouse') document.body.classList.add('touched');
         if (event.pointerType === 'touch') {
           pointersDown.push({id: event.pointerId, x: event.clientX, y: event.clientY});
@@ -377,7 +380,6 @@ mergeInto(LibraryManager.library, {
       };
       var touches = function(handle) {
         return function(event) {
-          var ours = false;
           if (event.type === 'touchstart') document.body.classList.add('touched');
           for (var i = 0; i < event.changedTouches.length; ++i) {
             var touch = event.changedTouches[i];
@@ -388,11 +390,12 @@ mergeInto(LibraryManager.library, {
               }
               continue;
             }
-            ours = true;
             handle('t' + touch.identifier, touch.clientX, touch.clientY, event.type);
           }
-          // No zoom, menu, selection, focus or click of its own for a touch taken here.
-          if (ours && event.cancelable) event.preventDefault();
+          // No zoom, menu, selection, focus or click of its own for any touch, the pointers'
+          // too: WebKitGTK zooms on a pinch whose touch events go unprevented, whatever the
+          // touch-action.
+          if (event.cancelable) event.preventDefault();
         };
       };
       document.addEventListener('touchstart', touches(vorango.fingerDown), {passive: false});

@@ -357,26 +357,35 @@ class Touch(Page):
     # Touches that steer nothing.
 
     def test_a_double_tap_a_pinch_and_a_long_press_never_zoom_scroll_select_or_open_a_menu(self):
-        self.browser.need("long presses")
         self.open()
         self.script("window.menus = [];"
                     "addEventListener('contextmenu', e => menus.push(e.defaultPrevented));")
         x, y = self.point(300, 300)
+
+        def pinch():
+            self.touch("start", (x - 20, y - 20), (x + 20, y + 20))
+            for step in range(1, 6):
+                self.touch("move", (x - 20 - 15 * step, y - 20 - 15 * step),
+                           (x + 20 + 15 * step, y + 20 + 15 * step))
+            self.touch("end")
         for _ in range(2):
             self.touch("start", (x, y))
             self.touch("end")
-        self.touch("start", (x - 20, y - 20), (x + 20, y + 20))
-        for step in range(1, 6):
-            self.touch("move", (x - 20 - 15 * step, y - 20 - 15 * step),
-                       (x + 20 + 15 * step, y + 20 + 15 * step))
-        self.touch("end")
+        pinch()
         for where in ((x, y), self.point(700, 100), self.arrow("Up")):
             self.touch("start", where)
             self.frames_go_by(8)
             self.touch("end")
             # A long press opens the menu that a right click does.
             self.browser.mouse(*where, button=2)
+        # Once a right click has come, WebKitGTK 2.52 gives touches pointers too.
+        pinch()
         self.frames_go_by()
+        self.assertEqual(self.script("return Object.keys(vorango.fingers)"), [],
+                         "a finger is still down")
+        # The panel where the page has laid it out: a zoom that the page is not told of would
+        # show the picture larger.
+        self.expect_panel(self.look())
         self.assertEqual(self.script(
             "var v = visualViewport;"
             "return [v.scale, v.offsetLeft, v.offsetTop, v.pageLeft, v.pageTop, scrollX, scrollY]"),

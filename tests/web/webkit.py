@@ -141,11 +141,6 @@ class WebKit(SeleniumBrowser):
         if self.touchable:
             from kwin import Session
             self.session = Session(self.folder, self.scale)
-            if self.session.major >= 6:
-                self.cannot = dict(self.cannot, **{"long presses": (
-                    "under KWin 6 (Debian 13, with WebKitGTK 2.52), after this case's long "
-                    "presses and right click, the next cases' keys and screenshots go wrong; "
-                    "the cause is not found")})
         options = Options()
         options.binary_location = minibrowser()
         # Without it, the driver finds no browser that it may drive.
