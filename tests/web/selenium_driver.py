@@ -79,8 +79,18 @@ class SeleniumBrowser(Browser):
         self.call(self.driver.switch_to.default_content)
 
     def hide_and_show(self):
+        # What the page was told, so that a new tab that neither hid it nor took its focus
+        # fails as the driver's, not as the page's.
+        self.script("window.vorangoLeft = [];"
+                    "document.addEventListener('visibilitychange', function() {"
+                    "  if (document.hidden) vorangoLeft.push('hidden'); }, {once: true});"
+                    "window.addEventListener('blur', function() { vorangoLeft.push('blur'); },"
+                    "  {once: true});")
         self.call(self.driver.switch_to.new_window, "tab")
         self.call(self.driver.close)
         self.call(self.driver.switch_to.window, self.driver.window_handles[0])
         if self.frame:
             self.enter_frame(self.frame)
+        if not self.script("return window.vorangoLeft.length"):
+            raise Gone(f"the driver's new tab neither hid the page nor took its focus\n"
+                       f"{self.said()}")
