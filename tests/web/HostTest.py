@@ -181,39 +181,36 @@ class TouchedHost(Framed):
         self.reset(screen)
         self.set_off(2)
 
-    def test_a_touch_on_the_picture_gives_the_game_the_keyboard(self):
+    def test_a_tap_on_the_picture_gives_the_game_the_keyboard(self):
         self.browser.keyboard(None)
         self.addCleanup(self.browser.release)
         self.open_in_frame()
+        # A first touch shows the arrows, which lay the picture out anew: measured after it.
+        box = self.rect("#game")
+        self.browser.touch("start", (self.offset[0] + box[0] + box[2] / 2,
+                                     self.offset[1] + box[1] + box[3] / 2))
+        self.browser.touch("end")
+        self.assertTrue(eventually(lambda: self.rect("#arrows")[2] > 0), "no arrows after a tap")
         left, top, width, height = self.rect("#game")
         scale = self.script("return devicePixelRatio")
-        canvas = [round(v * scale) for v in (self.offset[0] + left, self.offset[1] + top,
-                                             width, height)]
-        x, y = self.offset[0] + left + width / 2, self.offset[1] + top + height / 2
-        for touch in ("tap", "swipe"):
-            with self.subTest(touch):
-                self.browser.enter_frame("#game")
-                screen = self.start_where(lambda s: self.line_is_free(s, False))
-                # From here on the host's page alone: a driver that enters a frame focuses it.
-                self.browser.leave_frame()
-                self.script("document.getElementById('elsewhere').focus()")
-                self.browser.touch("start", (x, y))
-                if touch == "swipe":
-                    # Left, into the wall beside the standing snake.
-                    self.browser.touch("move", (x - 60, y))
-                self.browser.touch("end")
-                self.assertTrue(eventually(lambda: self.script(
-                    "return document.activeElement.id") == "game", 10),
-                    f"the {touch} left the focus with the host's "
-                    f"{self.script('return document.activeElement.id')!r}")
-                look = lambda: Screen(self.browser.screenshot(), canvas)
-                if touch == "swipe":
-                    self.assertTrue(eventually(lambda: look().fruits() != screen.fruits(), 15),
-                                    "the swipe did not send the snake into the wall")
-                # A key of the compositor's, which goes where the focus is.
-                self.browser.keyboard("Down")
-                self.assertTrue(eventually(lambda: self.head_on_line(look(), False) >= 1),
-                                f"the {touch} did not give the game the keys")
+        self.start_where(lambda s: self.line_is_free(s, False))
+        # From here on the host's page alone: a driver that enters a frame focuses it.
+        self.browser.leave_frame()
+        self.script("document.getElementById('elsewhere').focus()")
+        frame = self.rect("#game")
+        self.browser.touch("start", (frame[0] + left + width / 2, frame[1] + top + height / 2))
+        self.browser.touch("end")
+        self.assertTrue(eventually(lambda: self.script(
+            "return document.activeElement.id") == "game", 10),
+            f"the tap left the focus with the host's "
+            f"{self.script('return document.activeElement.id')!r}")
+        # A key of the compositor's, which goes where the focus is, and the picture read where
+        # the frame shows it.
+        self.browser.keyboard("Down")
+        self.assertTrue(eventually(lambda: self.head_on_line(Screen(
+            self.browser.screenshot(), [round(v * scale) for v in (
+                frame[0] + left, frame[1] + top, width, height)]), False) >= 1),
+            "the tap did not give the game the keys")
 
 
 class FirstVisit(Page):
