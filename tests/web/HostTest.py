@@ -194,6 +194,8 @@ class TouchedHost(Framed):
         left, top, width, height = self.rect("#game")
         scale = self.script("return devicePixelRatio")
         self.start_where(lambda s: self.line_is_free(s, False))
+        self.script("window.vorangoKeys = [];"
+                    "addEventListener('keydown', e => vorangoKeys.push(e.code), true);")
         # From here on the host's page alone: a driver that enters a frame focuses it.
         self.browser.leave_frame()
         self.script("document.getElementById('elsewhere').focus()")
@@ -207,10 +209,14 @@ class TouchedHost(Framed):
         # A key of the compositor's, which goes where the focus is, and the picture read where
         # the frame shows it.
         self.browser.keyboard("Down")
-        self.assertTrue(eventually(lambda: self.head_on_line(Screen(
-            self.browser.screenshot(), [round(v * scale) for v in (
-                frame[0] + left, frame[1] + top, width, height)]), False) >= 1),
-            "the tap did not give the game the keys")
+        look = lambda: Screen(self.browser.screenshot(), [round(v * scale) for v in (  # noqa: E731
+            frame[0] + left, frame[1] + top, width, height)])
+        if not eventually(lambda: self.head_on_line(look(), False) >= 1):
+            board = self.board(look())
+            self.browser.enter_frame("#game")
+            keys = self.script("return vorangoKeys")
+            self.fail(f"the tap did not give the game the keys: the frame had {keys}, the "
+                      f"board {board}, as the frame reads it {self.board(self.look())}")
 
 
 class FirstVisit(Page):
