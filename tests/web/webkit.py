@@ -4,7 +4,10 @@ is GDK_SCALE's, set when the browser starts.
 
 For touch, it runs in a Wayland session of KWin of its own instead (kwin.py), whose fake input
 sends real touches, at the output's whole scale: a phone is a window of the phone's CSS size,
-or of MiniBrowser's narrowest, at that density. Keys and reads still go through the driver."""
+or of MiniBrowser's narrowest, at that density. Keys and reads still go through the driver.
+
+For the gamepad cases, it runs in such a session too, as WebKitGTK gives a pad's input to the
+active window alone, with tests/web/StandInPad.c found first for libmanette."""
 
 import glob
 import inspect
