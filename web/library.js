@@ -141,13 +141,12 @@ mergeInto(LibraryManager.library, {
       var height = Math.min(steps(room.height * ratio),
                             Math.round(width * size[1] / size[0] / grain) * grain);
       if (width < 1 || height < 1) return;
+      var box = {width: width / ratio + 'px', height: height / ratio + 'px',
+                 left: steps((room.width * ratio - width) / 2) / ratio + 'px',
+                 top: steps((room.height * ratio - height) / 2) / ratio + 'px'};
       // The poster beneath, in the same place, so that no sliver of it shows beside the picture.
       [canvas, document.getElementById('poster')].forEach(function(element) {
-        if (!element) return;
-        element.style.width = width / ratio + 'px';
-        element.style.height = height / ratio + 'px';
-        element.style.left = steps((room.width * ratio - width) / 2) / ratio + 'px';
-        element.style.top = steps((room.height * ratio - height) / 2) / ratio + 'px';
+        if (element) Object.assign(element.style, box);
       });
       vorango.resize(width, height);
     },

@@ -26,10 +26,8 @@ class Pads(Page):
         their own time."""
         self.browser.pad("button", self.index, BUTTONS[way], pressed)
         if seen:
-            self.assertTrue(eventually(lambda: self.script(
-                "return document.querySelector('[data-key=Arrow' + arguments[0] + ']')"
-                ".classList.contains('held') === arguments[1]", way, pressed), 10),
-                f"the page does not hold {way} from the pad")
+            self.assertTrue(eventually(lambda: self.arrow_held(way) == pressed, 10),
+                            f"the page does not hold {way} from the pad")
 
     def axis(self, axis, value):
         self.browser.pad("axis", self.index, axis, value)
@@ -71,9 +69,8 @@ class Pads(Page):
         self.browser.pad("remove", self.index)
         # The page has let go once its on-screen Down no longer shows held: the test service
         # tells the page in its own time, and the page polls on its next animation frame.
-        self.assertTrue(eventually(lambda: self.script(
-            "return !document.querySelector('[data-key=ArrowDown]').classList.contains('held')"),
-            10), "the pad's Down is still held once it is gone")
+        self.assertTrue(eventually(lambda: not self.arrow_held("Down"), 10),
+                        "the pad's Down is still held once it is gone")
         screen = self.standing_at_the_start()
         self.assertTrue(self.stands_still(screen), f"the pad's Down steers once it is gone: "
                         f"{self.board(screen)} then {self.board(self.look())}")
@@ -97,9 +94,8 @@ class Pads(Page):
             });""")
         self.assertEqual(held, [True, False], "the hidden page still holds the pad's Down")
         # Still held once the page shows again: the pad's state steers at once.
-        self.assertTrue(eventually(lambda: self.script(
-            "return document.querySelector('[data-key=ArrowDown]').classList.contains('held')"),
-            10), "the shown page does not hold the pad's Down again")
+        self.assertTrue(eventually(lambda: self.arrow_held("Down"), 10),
+                        "the shown page does not hold the pad's Down again")
         self.button("Down", False, seen=True)
 
     def test_a_pad_and_a_key_held_together_follow_the_rule_of_two_arrows(self):

@@ -115,6 +115,11 @@ class Page(unittest.TestCase):
         return self.script("var r = document.querySelector(arguments[0]).getBoundingClientRect();"
                            "return [r.left, r.top, r.width, r.height];", selector)
 
+    def arrow_held(self, way):
+        """Whether the page shows its on-screen arrow `way` (Up, Down, Left, Right) held."""
+        return self.script("return document.querySelector('[data-key=Arrow' + arguments[0] + ']')"
+                           ".classList.contains('held')", way)
+
     def stands_still(self, screen):
         """An event that presses no arrow (Shift) makes the standing snake read the held keys:
         true when nothing on the board changes."""

@@ -288,9 +288,8 @@ class Touch(Page):
                 self.skipTest(f"{self.browser.engine} makes no Touch from a script")
             self.reset(screen)
             scripted("touchcancel", self.arrow("Down"))
-            self.assertFalse(self.script(
-                "return document.querySelector('[data-key=ArrowDown]').classList.contains('held')"),
-                f"the cancelled arrow is still held: {self.script(FINGERS)}")
+            self.assertFalse(self.arrow_held("Down"),
+                             f"the cancelled arrow is still held: {self.script(FINGERS)}")
             # An event before the cancel may have read Down again, as the page's focus does on
             # a loaded machine: the snake then goes on into the wall first.
             screen = self.standing_at_the_start()

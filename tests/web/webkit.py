@@ -258,7 +258,7 @@ class WebKit(SeleniumBrowser):
                          "of their own")
         # In a frame, the page's points and the probe's are the frame's.
         if self.frame and points:
-            left, top = self.frame_place()
+            left, top = self.frame_place
             points = tuple((x - left, y - top) for x, y in points)
         if self.offset is None:
             self.measure_offset()
@@ -304,22 +304,21 @@ class WebKit(SeleniumBrowser):
             raise Gone(f"the page saw no {expected} of {wanted}: "
                        f"{self.script('return window.vorangoTouches')}\n{self.session.said()}")
 
-    def frame_place(self):
-        frame = self.frame
-        self.leave_frame()
-        try:
-            return self.script("return (r => [r.left, r.top])(document.querySelector(arguments[0])"
-                               ".getBoundingClientRect())", frame)
-        finally:
-            self.enter_frame(frame)
-
     def enter_frame(self, selector):
+        # The frame's place in its host's page, read before entering it, and the viewport's
+        # place measured anew for a frame other than the one before.
+        if selector != self.frame:
+            self.offset = None
+        self.call(self.driver.switch_to.default_content)
+        self.frame_place = self.script(
+            "return (r => [r.left, r.top])(document.querySelector(arguments[0])"
+            ".getBoundingClientRect())", selector)
         super().enter_frame(selector)
-        self.offset = None
 
     def leave_frame(self):
+        if self.frame:
+            self.offset = None
         super().leave_frame()
-        self.offset = None
 
     def keyboard(self, key):
         if not self.session:
