@@ -391,8 +391,13 @@ class FirstFrame(Page):
 
     def test_before_its_script_comes_the_poster_holds_the_pictures_place(self):
         self.browser.open(self.file_url("no-script"))
-        screen = eventually(lambda: (lambda s: s if s.pixel(603, 300) == WHITE else None)(
-            self.look()), 10)
+
+        def poster_shown(screen):
+            # The divider and the black board: a browser may show a white page for a moment
+            # before its first paint.
+            return screen.pixel(603, 300) == WHITE and screen.pixel(300, 300) == BLACK
+
+        screen = eventually(lambda: (lambda s: s if poster_shown(s) else None)(self.look()), 10)
         self.assertIsNotNone(screen, "the picture's place shows no poster")
         self.assertEqual(screen.count(WHITE, (600, 0, 6, 600)), 6 * 600)
         self.assertEqual(screen.marks(), [BLACK] * 3)
