@@ -37,6 +37,22 @@ inline sf::Keyboard::Key pressedKey(const sf::Event& event) {
     return pressed != nullptr ? pressed->code : sf::Keyboard::Key::Unknown;
 }
 
+// The event's kind and its key, if any, for the game's input log.
+inline std::string describe(const sf::Event& event) {
+    if (const auto* pressed = event.getIf<sf::Event::KeyPressed>()) {
+        return "KeyPressed " + std::to_string(static_cast<int>(pressed->code));
+    }
+    if (const auto* released = event.getIf<sf::Event::KeyReleased>()) {
+        return "KeyReleased " + std::to_string(static_cast<int>(released->code));
+    }
+    return event.is<sf::Event::Closed>()        ? "Closed"
+           : event.is<sf::Event::Resized>()     ? "Resized"
+           : event.is<sf::Event::FocusLost>()   ? "FocusLost"
+           : event.is<sf::Event::FocusGained>() ? "FocusGained"
+           : event.is<sf::Event::MouseMoved>()  ? "MouseMoved"
+                                                : "other";
+}
+
 inline bool openFont(sf::Font& font, const std::string& file) {
     return font.openFromFile(file);
 }
@@ -78,6 +94,28 @@ inline bool isClosed(const sf::Event& event) {
 // The key that the event presses; Unknown for any other event.
 inline sf::Keyboard::Key pressedKey(const sf::Event& event) {
     return event.type == sf::Event::KeyPressed ? event.key.code : sf::Keyboard::Key::Unknown;
+}
+
+// The event's kind and its key, if any, for the game's input log.
+inline std::string describe(const sf::Event& event) {
+    switch (event.type) {
+        case sf::Event::KeyPressed:
+            return "KeyPressed " + std::to_string(static_cast<int>(event.key.code));
+        case sf::Event::KeyReleased:
+            return "KeyReleased " + std::to_string(static_cast<int>(event.key.code));
+        case sf::Event::Closed:
+            return "Closed";
+        case sf::Event::Resized:
+            return "Resized";
+        case sf::Event::LostFocus:
+            return "FocusLost";
+        case sf::Event::GainedFocus:
+            return "FocusGained";
+        case sf::Event::MouseMoved:
+            return "MouseMoved";
+        default:
+            return "other";
+    }
 }
 
 inline bool openFont(sf::Font& font, const std::string& file) {

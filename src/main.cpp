@@ -34,7 +34,9 @@ int main() {
 
     while (window.isOpen()) {
         while (const std::optional<sf::Event> event = pollEvent(window)) {
-            const EventResponse response = respondTo(*event, HeldKeys::now());
+            const HeldKeys held = HeldKeys::now();
+            logEvent(*event, held);
+            const EventResponse response = respondTo(*event, held);
             if (response.close) {
                 window.close();
             }
