@@ -218,22 +218,41 @@ protected:
     void turnAndExpectAMove(const Screen& first) {
         const std::string key = first.safeFirstTurn();
         window->tap(key);
-        expectComes([&] { return look().snakeMoved(); }, "the snake's move after the turn",
-                    [&] {
-                        // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
-                        char hex[32];
-                        std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(window->id));
-                        const std::string keycodes =
-                            runLine("xmodmap -pke 2>/dev/null | grep -w " + key);
-                        return runLine("xdpyinfo 2>/dev/null | grep '^focus:'") +
-                               " (the game's window: " + hex + "); " + key +
-                               " in the keymap: " + (keycodes.empty() ? "none" : keycodes) + "; " +
-                               focusRecord();
-                    });
+        expectComes(
+            [&] { return look().snakeMoved(); }, "the snake's move after the turn",
+            [&] {
+                // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
+                char hex[32];
+                std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(window->id));
+                const std::string keycodes = runLine("xmodmap -pke 2>/dev/null | grep -w " + key);
+                return inputRecord() + "; " + runLine("xdpyinfo 2>/dev/null | grep '^focus:'") +
+                       " (the game's window: " + hex + "); " + key +
+                       " in the keymap: " + (keycodes.empty() ? "none" : keycodes) + "; " +
+                       focusRecord();
+            });
+    }
+    // Where the keys went: the X server's key and focus events for the game's window, and what
+    // the game wrote to stderr, its latest part. A traced game (the traced preset) logs there
+    // every event that it polls, with the keys that it read as held.
+    std::string inputRecord() const {
+        std::string log = contents(window->errors);
+        if (log.size() > 3000) {
+            log = "..." + log.substr(log.size() - 3000);
+        }
+        return "the X events of the game's window since it showed: " +
+               (window->keys ? window->keys->seen() : "none watched") +
+               "; the game's stderr: " + (log.empty() ? "nothing" : log);
     }
     // The game's status once it has ended, or -1 where it runs on: a bound wide enough for a
     // loaded machine, where a key has been seen to end the game a second after its press.
-    int exitStatus() { return window->game.waitForExit(scaled(5000)); }
+    int exitStatus() {
+        const int status = window->game.waitForExit(scaled(5000));
+        if (status < 0) {
+            ADD_FAILURE() << "the game runs on " << inSeconds(scaled(5000)) << " after its end; "
+                          << inputRecord() << "; " << focusRecord();
+        }
+        return status;
+    }
 
     static inline std::unique_ptr<Desktop> desktop;
     static inline std::string desktopProblem;

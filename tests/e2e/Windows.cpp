@@ -96,6 +96,7 @@ GameWindow::GameWindow(const std::filesystem::path& directory, const std::string
         std::chrono::milliseconds(10000));
     if (!ids.empty()) {
         id = ids.front();
+        keys = std::make_unique<KeyWatch>(id);
     } else if (!game.running()) {
         ADD_FAILURE() << "the game ended with status " << game.waitForExit({})
                       << " before its window showed; it said: " << contents(errors);
@@ -213,6 +214,54 @@ sf::Image imageOf(unsigned width, unsigned height, const std::uint8_t* rgba) {
 }
 
 }  // namespace
+
+KeyWatch::KeyWatch(const std::string& id) : display(XOpenDisplay(nullptr)) {
+    if (display == nullptr) {
+        return;
+    }
+    // Once the server has answered, every later event for the window comes here too.
+    xErrorCode = 0;
+    const auto previous = XSetErrorHandler(keepXError);
+    XSelectInput(display, std::strtoul(id.c_str(), nullptr, 10),
+                 KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (xErrorCode != 0) {
+        XCloseDisplay(display);
+        display = nullptr;
+    }
+}
+
+KeyWatch::~KeyWatch() {
+    if (display != nullptr) {
+        XCloseDisplay(display);
+    }
+}
+
+std::string KeyWatch::seen() {
+    if (display == nullptr) {
+        return "no watch of the window's X events";
+    }
+    static const char* const focusModes[] = {"Normal", "Grab", "Ungrab", "WhileGrabbed"};
+    std::string text;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == KeyPress || event.type == KeyRelease) {
+            text += std::string(event.type == KeyPress ? "KeyPress " : "KeyRelease ") +
+                    std::to_string(event.xkey.keycode) + " at " + std::to_string(event.xkey.time);
+        } else if (event.type == FocusIn || event.type == FocusOut) {
+            const int mode = event.xfocus.mode;
+            text += std::string(event.type == FocusIn ? "FocusIn " : "FocusOut ") +
+                    (mode >= 0 && mode < 4 ? focusModes[mode] : "?") + " detail " +
+                    std::to_string(event.xfocus.detail);
+        } else {
+            continue;
+        }
+        text += "; ";
+    }
+    return text.empty() ? "none" : text.substr(0, text.size() - 2);
+}
 
 // The window's own contents; nothing covers it on this desktop. Read here through Xlib rather
 // than by a program run for each picture: the waits take hundreds of them in a suite.

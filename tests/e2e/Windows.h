@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,23 @@ std::vector<unsigned long> windowIcon(const std::string& id);
 // StartupWMClass (on Linux) and, where the window manager reads one, its icon holds the pixels of
 // data/icons/vorango-128.png.
 void expectKnownAsVorango(const std::string& id);
+
+struct _XDisplay;
+
+// The key and focus events that the X server gives the window `id` from the watch's start, read
+// on a connection of the watch's own: where a tap went, when the game seems not to have had it.
+class KeyWatch {
+public:
+    explicit KeyWatch(const std::string& id);
+    KeyWatch(const KeyWatch&) = delete;
+    KeyWatch& operator=(const KeyWatch&) = delete;
+    ~KeyWatch();
+    // Those that came since the last call, with the server's times in milliseconds.
+    std::string seen();
+
+private:
+    _XDisplay* display;
+};
 
 // Another program's window that holds the keyboard focus, with the pointer over it on an X11
 // desktop; under Wayland it has just had a key.
@@ -82,4 +100,6 @@ public:
     Process game;
     int expectedStatus = 0;
     std::string id;
+    // The window's key and focus events from the moment it showed.
+    std::unique_ptr<KeyWatch> keys;
 };
