@@ -369,8 +369,12 @@ TEST_F(Game, SteersOneCellAFrameAndResetsAtTheWall) {
     const auto frames = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count() / 100;
     };
-    const Sample first = sample();
-    ASSERT_GE(first.position, 1);
+    // The first sample once the snake is under way: under emulation a frame may come after
+    // the tap has ended.
+    Sample first;
+    ASSERT_TRUE(eventually([&] { return (first = sample()).position >= 1; }))
+        << "the snake did not set off along its line; the head at " << first.position << "; "
+        << inputRecord();
     // A measured second of play, not a wait for something to happen.
     std::this_thread::sleep_until(first.after + milliseconds(1000));
     const Sample last = sample();

@@ -92,8 +92,7 @@ GameWindow::GameWindow(const std::filesystem::path& directory, const std::string
     waitFor(
         "the game's window",
         [&] { return !(ids = windowIds("Vorango", GAME_CLASS)).empty() || !game.running(); },
-        [&] { return windowsSeen() + "; the game said: " + contents(errors); },
-        std::chrono::milliseconds(10000));
+        [&] { return windowsSeen() + "; the game said: " + contents(errors); }, scaled(10000));
     if (!ids.empty()) {
         id = ids.front();
         keys = std::make_unique<KeyWatch>(id);
@@ -107,7 +106,7 @@ GameWindow::~GameWindow() {
     if (game.running()) {
         closeFromTitleBar();
     }
-    const int status = game.waitForExit(std::chrono::milliseconds(3000));
+    const int status = game.waitForExit(scaled(3000));
     const std::string text = contents(errors);
     EXPECT_EQ(status, expectedStatus) << "the game's exit status; it said: " << text;
     EXPECT_EQ(text.find("Sanitizer"), std::string::npos) << text;
@@ -219,6 +218,12 @@ KeyWatch::KeyWatch(const std::string& id) : display(XOpenDisplay(nullptr)) {
     if (display == nullptr) {
         return;
     }
+    // A server that ends, as some cases end theirs, must not end the tests with it: Xlib's
+    // handler for every connection ends the process, and then each one's exit handler does, but
+    // this one's.
+    XSetIOErrorHandler([](Display*) { return 0; });
+    XSetIOErrorExitHandler(
+        display, [](Display*, void* watch) { static_cast<KeyWatch*>(watch)->lost = true; }, this);
     // Once the server has answered, every later event for the window comes here too.
     xErrorCode = 0;
     const auto previous = XSetErrorHandler(keepXError);
@@ -244,7 +249,7 @@ std::string KeyWatch::seen() {
     }
     static const char* const focusModes[] = {"Normal", "Grab", "Ungrab", "WhileGrabbed"};
     std::string text;
-    while (XPending(display) > 0) {
+    while (!lost && XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == KeyPress || event.type == KeyRelease) {
@@ -259,6 +264,9 @@ std::string KeyWatch::seen() {
             continue;
         }
         text += "; ";
+    }
+    if (lost) {
+        text += "the X server closed the watch's connection; ";
     }
     return text.empty() ? "none" : text.substr(0, text.size() - 2);
 }

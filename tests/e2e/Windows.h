@@ -51,6 +51,8 @@ public:
     // Those that came since the last call, with the server's times in milliseconds.
     std::string seen();
 
+    bool lost = false;
+
 private:
     _XDisplay* display;
 };
@@ -85,9 +87,9 @@ public:
     void focus() const;
     void keyDown(const std::string& key) const;
     void keyUp(const std::string& key) const;
-    // Held over two frames by default, as a player's slower press is.
-    void tap(const std::string& key,
-             std::chrono::milliseconds hold = std::chrono::milliseconds(250)) const;
+    // Held over two frames by default, as a player's slower press is: a slower build's frames
+    // last longer.
+    void tap(const std::string& key, std::chrono::milliseconds hold = scaled(250)) const;
     // Pointer positions are relative to the window's top-left corner.
     void moveMouse(int x, int y) const;
     void moveMouseMany(int count) const;

@@ -7,6 +7,7 @@ first frame for the comparison; VORANGO_ENGINE the browser's engine (browser.py)
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -443,7 +444,32 @@ class Play(Page):
     def test_steers_one_cell_a_frame_and_resets_at_the_wall(self):
         self.open()
         row = self.line_is_free(self.look(), True)
+        restarts = []
+        for _ in range(5):
+            seen = self.steer_along_a_free_line(row)
+            if not seen.startswith("too near"):
+                break
+            restarts.append(seen)
+            # Back to the corner by the outward turn, and a new game.
+            self.tap("Up" if row else "Left")
+            self.assertTrue(eventually(lambda: self.look().snake() == [(0, 0)]),
+                            "the wall did not reset the game")
+        else:
+            self.fail(f"each of 5 tries was too near the wall: {restarts}")
+        if restarts:
+            sys.stderr.write(f"started over {len(restarts)} times: {restarts}\n")
+        before = self.look()
+        self.tap("Up" if row else "Left")
+        screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
+                                     s.fruits() != before.fruits() else None)(self.look()))
+        self.assertIsNotNone(screen, "the wall did not reset the game")
+        self.expect_panel(screen)
+
+    def steer_along_a_free_line(self, row):
+        """Sets the snake off along a free line and checks its pace by the page's frame counts;
+        says what it saw, or, if a sample came too near the wall for the next, why."""
         self.start_where(lambda s: self.line_is_free(s, row))
+        pressed = self.stats()["frames"]
         self.tap("Right" if row else "Down")
         tapped = self.stats()["frames"]
 
@@ -453,27 +479,30 @@ class Play(Page):
             position = self.head_on_line(self.look(), row)
             return before, position, self.stats()["frames"]
 
-        # The turn goes in with the next frame, so two frames on the snake is under way. The
-        # waits count frames, a script's quick answer: a loaded machine's browser can take ten
-        # frames over a screenshot, and the snake is at the wall in thirty.
+        # The turn goes in with a frame after the press and at most one after the tap, and each
+        # frame then moves the head a cell; a screenshot shows a frame between the counts read
+        # around it, or one late. The waits count frames, a script's quick answer: a loaded
+        # machine's browser can take ten frames over a screenshot.
         self.assertTrue(eventually(lambda: self.stats()["frames"] >= tapped + 2, 10))
         early, first, late = sample()
-        self.assertGreaterEqual(first, 1, "the snake did not set off along its line")
-        self.assertLessEqual(first, 15, "the snake went too far to be followed")
+        seen = f"pressed at frame {pressed}, let go by {tapped}; the head at {first} between " \
+               f"frames {early} and {late}"
+        self.assertGreaterEqual(first, 1, "the snake did not set off along its line; " + seen)
+        self.assertLessEqual(first, late - pressed + 1, seen)
+        self.assertGreaterEqual(first, early - tapped - 2, seen)
+        # The wall is 29 cells on; five frames later and a slow screenshot could pass it.
+        if first > 15:
+            return "too near the wall: " + seen
         self.assertTrue(eventually(lambda: self.stats()["frames"] >= late + 5, 10))
         early2, last, late2 = sample()
-        self.assertGreaterEqual(last, 0, "the snake left its line")
-        # One cell a frame, whatever the frames' pace; a screenshot may show a frame late.
-        seen = (f"the head at {first} between frames {early} and {late}, "
-                f"then at {last} between frames {early2} and {late2}")
+        seen += f", then at {last} between frames {early2} and {late2}"
+        if last < 0 and first + late2 - early + 1 >= 29:
+            return "too near the wall: " + seen
+        self.assertGreaterEqual(last, 0, "the snake left its line; " + seen)
+        # One cell a frame, whatever the frames' pace.
         self.assertLessEqual(last - first, late2 - early + 1, seen)
         self.assertGreaterEqual(last - first, early2 - late - 1, seen)
-        before = self.look()
-        self.tap("Up" if row else "Left")
-        screen = eventually(lambda: (lambda s: s if s.snake() == [(0, 0)] and
-                                     s.fruits() != before.fruits() else None)(self.look()))
-        self.assertIsNotNone(screen, "the wall did not reset the game")
-        self.expect_panel(screen)
+        return seen
 
     def test_quick_taps_of_down_each_turn_a_standing_snake(self):
         self.open()
