@@ -2,10 +2,12 @@
 geckodriver, and npm's download one at run time."""
 
 import base64
+import glob
 import json
 import os
 import re
 import subprocess
+import sys
 import time
 
 import websocket
@@ -153,17 +155,41 @@ class Firefox(Browser):
             self.command("browsingContext.setViewport", {"context": self.top, "devicePixelRatio": 1})
 
     def wait_for_address(self):
-        end = time.monotonic() + 30
-        while time.monotonic() < end:
+        start = time.monotonic()
+        while time.monotonic() < start + 30:
             if self.process.poll() is not None:
                 raise Gone(f"Firefox ended with {self.process.returncode}\n{self.said()}")
             with open(self.log, errors="replace") as log:
                 found = re.search(r"WebDriver BiDi listening on (ws://\S+)", log.read())
             if found:
+                late = time.monotonic() - start
+                if late > 5:
+                    sys.stderr.write(f"Firefox's BiDi address came after {late:.1f} s; "
+                                     f"{self.cpu()}\n")
                 # Where no /etc/hosts names it, "localhost" resolves to nothing outside Firefox.
                 return found.group(1).replace("//localhost:", "//127.0.0.1:")
             time.sleep(0.05)
-        raise Gone(f"Firefox gave no WebDriver BiDi address within 30 s\n{self.said()}")
+        raise Gone(f"Firefox gave no WebDriver BiDi address within 30 s; {self.cpu()}\n"
+                   f"{self.said()}")
+
+    def cpu(self):
+        """What Firefox's processes have done: whether it was starting, slowly, or stuck."""
+        ticks = os.sysconf("SC_CLK_TCK")
+        seen = []
+        for stat in glob.glob("/proc/[0-9]*/stat"):
+            try:
+                with open(stat) as file:
+                    name, rest = file.read().rsplit(")", 1)
+            except OSError:
+                continue
+            fields = rest.split()
+            pid = int(stat.split("/")[2])
+            if pid == self.process.pid or int(fields[1]) == self.process.pid:
+                seen.append(f"{name.split('(', 1)[1]} {pid} {fields[0]} "
+                            f"{(int(fields[11]) + int(fields[12])) / ticks:.1f} s")
+        with open("/proc/loadavg") as load:
+            return (f"its processes (name, pid, state, CPU time): {', '.join(sorted(seen))}; "
+                    f"the load: {load.read().strip()}")
 
     def command(self, method, params):
         """Sends one command and waits for its answer; the events that come first are kept."""
