@@ -214,22 +214,46 @@ protected:
     // Taps the first screen's safe turn and waits for the snake to leave its cell, with the X
     // input focus, the key's keycodes and what the desktop showed if it stays: a tap that the
     // game never got leaves it standing, one that it got late moves it late. A keymap without
-    // the key makes xdotool bind it to a spare keycode for the tap alone.
+    // the key makes xdotool bind it to a spare keycode for the tap alone. A snake that met a
+    // fruit a few cells on, or the wall, may be back in its corner before a loaded machine's
+    // next screenshot; new fruits show that it moved.
     void turnAndExpectAMove(const Screen& first) {
         const std::string key = first.safeFirstTurn();
         window->tap(key);
+        int looks = 0;
+        auto lastLook = Clock::now();
+        Clock::duration longestGap{};
+        bool reset = false;
         expectComes(
-            [&] { return look().snakeMoved(); }, "the snake's move after the turn",
+            [&] {
+                const Screen now = look();
+                ++looks;
+                longestGap = std::max(longestGap, Clock::now() - lastLook);
+                lastLook = Clock::now();
+                reset = now.snake() == std::vector<Spot>{{0, 0}} && now.fruits() != first.fruits();
+                return now.snakeMoved() || reset;
+            },
+            "the snake's move after the turn",
             [&] {
                 // "focus:  window 0x800006, revert to Parent", where xdotool says 8388614.
                 char hex[32];
                 std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(window->id));
                 const std::string keycodes = runLine("xmodmap -pke 2>/dev/null | grep -w " + key);
-                return inputRecord() + "; " + runLine("xdpyinfo 2>/dev/null | grep '^focus:'") +
+                return std::to_string(looks) + " screenshots, at most " +
+                       std::to_string(
+                           std::chrono::duration_cast<milliseconds>(longestGap).count()) +
+                       " ms apart; " + inputRecord() + "; " +
+                       runLine("xdpyinfo 2>/dev/null | grep '^focus:'") +
                        " (the game's window: " + hex + "); " + key +
                        " in the keymap: " + (keycodes.empty() ? "none" : keycodes) + "; " +
                        focusRecord();
             });
+        if (reset) {
+            std::cerr << "the snake's move showed only as new fruits, after " << looks
+                      << " screenshots at most "
+                      << std::chrono::duration_cast<milliseconds>(longestGap).count()
+                      << " ms apart\n";
+        }
     }
     // Where the keys went: the X server's key and focus events for the game's window, and what
     // the game wrote to stderr, its latest part. A traced game (the traced preset) logs there
