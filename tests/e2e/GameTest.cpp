@@ -224,9 +224,10 @@ protected:
         auto lastLook = Clock::now();
         Clock::duration longestGap{};
         bool reset = false;
+        Screen now;
         expectComes(
             [&] {
-                const Screen now = look();
+                now = look();
                 ++looks;
                 longestGap = std::max(longestGap, Clock::now() - lastLook);
                 lastLook = Clock::now();
@@ -239,7 +240,8 @@ protected:
                 char hex[32];
                 std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(window->id));
                 const std::string keycodes = runLine("xmodmap -pke 2>/dev/null | grep -w " + key);
-                return std::to_string(looks) + " screenshots, at most " +
+                return "the first screen: " + first.cellsSeen() + "; the last: " + now.cellsSeen() +
+                       "; " + std::to_string(looks) + " screenshots, at most " +
                        std::to_string(
                            std::chrono::duration_cast<milliseconds>(longestGap).count()) +
                        " ms apart; " + inputRecord() + "; " +

@@ -100,6 +100,24 @@ struct Screen {
         }
         return fruitCells.count({0, 1}) || fruitCells.count({0, 2}) ? "Right" : "Down";
     }
+    // The snake's cells and each fruit's, as "snake 0,0; fruits 4,9 | 17,2 | 8,8".
+    std::string cellsSeen() const {
+        const auto list = [](const std::vector<Spot>& cells) {
+            std::string text;
+            for (const Spot& spot : cells) {
+                text += (text.empty() ? "" : " ") + std::to_string(spot.column) + "," +
+                        std::to_string(spot.row);
+            }
+            return text;
+        };
+        std::string text = "snake " + list(snake()) + "; fruits ";
+        const char* separator = "";
+        for (const auto& cells : fruits()) {
+            text += separator + list(cells);
+            separator = " | ";
+        }
+        return text;
+    }
     // Whether the snake has left its first cell.
     bool snakeMoved() const {
         const std::vector<Spot> cells = snake();
