@@ -1,9 +1,5 @@
 #include "Controls.h"
 
-#include <chrono>
-#include <cstdint>
-#include <iostream>
-
 #include "SfmlCompat.h"
 
 HeldKeys HeldKeys::now() {
@@ -61,15 +57,4 @@ EventResponse respondTo(const sf::Event& event, HeldKeys held) {
         response.direction = DIRECTION_LEFT;
     }
     return response;
-}
-
-void logEvent([[maybe_unused]] const sf::Event& event, [[maybe_unused]] HeldKeys held) {
-#ifdef VORANGO_EVENT_LOG
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    std::cerr << "event at " << static_cast<std::uint32_t>(ms.count()) << ": " << describe(event)
-              << "; held:" << (held.escape ? " Escape" : "") << (held.up ? " Up" : "")
-              << (held.down ? " Down" : "") << (held.right ? " Right" : "")
-              << (held.left ? " Left" : "") << std::endl;
-#endif
 }

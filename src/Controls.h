@@ -24,7 +24,3 @@ struct EventResponse {
 // The keys are read as held at each event, whatever the event is; the key that the event
 // itself presses counts as held.
 EventResponse respondTo(const sf::Event& event, HeldKeys held);
-
-// Built with VORANGO_EVENT_LOG, writes the event and the keys held with it to stderr, with the
-// monotonic clock's milliseconds that X servers stamp their events with; otherwise nothing.
-void logEvent(const sf::Event& event, HeldKeys held);

@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "DisplayCheck.h"
 #include "FruitField.h"
+#include "GameLog.h"
 #include "RoundRules.h"
 #include "SfmlCompat.h"
 #include "SidePanel.h"
@@ -47,6 +48,7 @@ int main() {
 
         snake.move();
         applyRoundRules(snake);
+        logFrame(snake);
 
         window.clear(sf::Color(0, 0, 0, 255));
         snake.draw(window);

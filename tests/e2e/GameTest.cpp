@@ -259,11 +259,11 @@ protected:
     }
     // Where the keys went: the X server's key and focus events for the game's window, and what
     // the game wrote to stderr, its latest part. A traced game (the traced preset) logs there
-    // every event that it polls, with the keys that it read as held.
+    // every event that it polls, with the keys that it read as held, and each frame's snake.
     std::string inputRecord() const {
         std::string log = contents(window->errors);
-        if (log.size() > 3000) {
-            log = "..." + log.substr(log.size() - 3000);
+        if (log.size() > 8000) {
+            log = "..." + log.substr(log.size() - 8000);
         }
         return "the X events of the game's window since it showed: " +
                (window->keys ? window->keys->seen() : "none watched") +
