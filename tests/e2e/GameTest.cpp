@@ -645,8 +645,21 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
                second.marks() == first.marks();
     }));
     expectWantedMarks(first);
-    EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
-    EXPECT_GT(first.lit(SCORE_AREA), 20);
+    // Where the texts do not show, whether the picture was whole: a frame drawn at another size
+    // would show the panel's frame short of the bottom.
+    const auto seen = [&] {
+        const Geometry now = window->geometry();
+        return "the screenshot " + std::to_string(first.image.getSize().x) + "x" +
+               std::to_string(first.image.getSize().y) + ", the window " +
+               std::to_string(geometry.width) + "x" + std::to_string(geometry.height) +
+               " and then " + std::to_string(now.width) + "x" + std::to_string(now.height) +
+               "; the panel's frame white in " +
+               std::to_string(first.count(WHITE, {600, 0, 6, 60})) + " of its top pixels and " +
+               std::to_string(first.count(WHITE, {600, 540, 6, 60})) + " of its bottom ones; " +
+               first.cellsSeen();
+    };
+    EXPECT_GT(first.lit(INSTRUCTION_AREA), 200) << seen();
+    EXPECT_GT(first.lit(SCORE_AREA), 20) << seen();
 
     if (canTurn) {
         turnAndExpectAMove(first);
