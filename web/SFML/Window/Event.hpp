@@ -10,9 +10,10 @@ public:
         Keyboard::Key code;
     };
 
-    // SFML's values, for the events the page gives.
+    // SFML's values, for the events the page gives, and a resize, which it never gives.
     enum EventType {
         Closed = 0,
+        Resized = 1,
         LostFocus = 2,
         GainedFocus = 3,
         KeyPressed = 5,
