@@ -191,9 +191,11 @@ class TouchedHost(Framed):
                                      self.offset[1] + box[1] + box[3] / 2))
         self.browser.touch("end")
         self.assertTrue(eventually(lambda: self.rect("#arrows")[2] > 0), "no arrows after a tap")
+        self.start_where(lambda s: self.line_is_free(s, False))
+        # Measured once the page has laid the picture out anew for the arrows, which a loaded
+        # browser may do some frames after it shows them: the new game's resets have taken many.
         left, top, width, height = self.rect("#game")
         scale = self.script("return devicePixelRatio")
-        self.start_where(lambda s: self.line_is_free(s, False))
         self.script("window.vorangoKeys = [];"
                     "addEventListener('keydown', e => vorangoKeys.push(e.code), true);")
         # From here on the host's page alone: a driver that enters a frame focuses it.
@@ -216,7 +218,8 @@ class TouchedHost(Framed):
             self.browser.enter_frame("#game")
             keys = self.script("return vorangoKeys")
             self.fail(f"the tap did not give the game the keys: the frame had {keys}, the "
-                      f"board {board}, as the frame reads it {self.board(self.look())}")
+                      f"board {board} in the picture's box {[left, top, width, height]}, as "
+                      f"the frame reads it {self.board(self.look())} in {self.rect('#game')}")
 
 
 class FirstVisit(Page):
