@@ -217,7 +217,15 @@ class TouchedHost(Framed):
             board = self.board(look())
             self.browser.enter_frame("#game")
             keys = self.script("return vorangoKeys")
-            self.fail(f"the tap did not give the game the keys: the frame had {keys}, the "
+            # Whether the game still ran its frames, and what the page made of the key.
+            frames = self.stats()["frames"]
+            state = self.script("return [document.hidden, document.hasFocus(), "
+                                "document.activeElement.id, typeof vorango === 'undefined' "
+                                "? null : JSON.stringify(vorango.held)]")
+            runs = eventually(lambda: self.stats()["frames"] > frames + 2, 5)
+            self.fail(f"the tap did not give the game the keys: the game at frame {frames}, "
+                      f"{'running on' if runs else 'stopped'}; hidden, focused, the focus and "
+                      f"the keys held: {state}; the frame had {keys}, the "
                       f"board {board} in the picture's box {[left, top, width, height]}, as "
                       f"the frame reads it {self.board(self.look())} in {self.rect('#game')}")
 
