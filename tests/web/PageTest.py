@@ -496,7 +496,9 @@ class Play(Page):
         self.assertTrue(eventually(lambda: self.stats()["frames"] >= late + 5, 10))
         early2, last, late2 = sample()
         seen += f", then at {last} between frames {early2} and {late2}"
-        if last < 0 and first + late2 - early + 1 >= 29:
+        # A head behind the first sample's, or none, may be the reset of a snake that reached
+        # the wall while a slow screenshot was under way: the new game stands on the line too.
+        if last < first and first + late2 - early + 1 >= 29:
             return "too near the wall: " + seen
         self.assertGreaterEqual(last, 0, "the snake left its line; " + seen)
         # One cell a frame, whatever the frames' pace.
