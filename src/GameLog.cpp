@@ -1,5 +1,7 @@
 #include "GameLog.h"
 
+#ifdef VORANGO_EVENT_LOG
+
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -8,7 +10,7 @@
 
 namespace {
 
-[[maybe_unused]] std::uint32_t now() {
+std::uint32_t now() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                           std::chrono::steady_clock::now().time_since_epoch())
                                           .count());
@@ -16,18 +18,16 @@ namespace {
 
 }  // namespace
 
-void logEvent([[maybe_unused]] const sf::Event& event, [[maybe_unused]] HeldKeys held) {
-#ifdef VORANGO_EVENT_LOG
+void logEvent(const sf::Event& event, HeldKeys held) {
     std::cerr << "event at " << now() << ": " << describe(event)
               << "; held:" << (held.escape ? " Escape" : "") << (held.up ? " Up" : "")
               << (held.down ? " Down" : "") << (held.right ? " Right" : "")
               << (held.left ? " Left" : "") << std::endl;
-#endif
 }
 
-void logFrame([[maybe_unused]] const Snake& snake) {
-#ifdef VORANGO_EVENT_LOG
+void logFrame(const Snake& snake) {
     std::cerr << "frame at " << now() << ": head " << snake.head.x << "," << snake.head.y
               << ", length " << snake.length << std::endl;
-#endif
 }
+
+#endif
