@@ -3,6 +3,8 @@ installed, and played offline after one visit."""
 
 import os
 import shutil
+import sys
+import time
 import unittest
 
 from browser import Server, eventually
@@ -191,7 +193,7 @@ class TouchedHost(Framed):
                                      self.offset[1] + box[1] + box[3] / 2))
         self.browser.touch("end")
         self.assertTrue(eventually(lambda: self.rect("#arrows")[2] > 0), "no arrows after a tap")
-        self.start_where(lambda s: self.line_is_free(s, False))
+        start = self.start_where(lambda s: self.line_is_free(s, False))
         # Measured once the page has laid the picture out anew for the arrows, which a loaded
         # browser may do some frames after it shows them: the new game's resets have taken many.
         left, top, width, height = self.rect("#game")
@@ -213,7 +215,21 @@ class TouchedHost(Framed):
         self.browser.keyboard("Down")
         look = lambda: Screen(self.browser.screenshot(), [round(v * scale) for v in (  # noqa: E731
             frame[0] + left, frame[1] + top, width, height)])
-        if not eventually(lambda: self.head_on_line(look(), False) >= 1):
+        sent, seen = time.monotonic(), []
+
+        def moved():
+            screen = look()
+            seen.append((round(time.monotonic() - sent, 1), screen.snake()))
+            # Down the free column into the wall takes 3 s, which two screenshots of a loaded
+            # browser may span: then the game stands again, among new fruits.
+            return self.head_on_line(screen, False) >= 1 or (
+                screen.snake() == [(0, 0)] and screen.fruits() != start.fruits())
+
+        if eventually(moved):
+            if seen[-1][1] == [(0, 0)]:
+                print(f"\nthe tap's move showed only as the game's new start, in the "
+                      f"screenshots (seconds after the key, snake) {seen}", file=sys.stderr)
+        else:
             board = self.board(look())
             self.browser.enter_frame("#game")
             keys = self.script("return vorangoKeys")
@@ -223,9 +239,9 @@ class TouchedHost(Framed):
                                 "document.activeElement.id, typeof vorango === 'undefined' "
                                 "? null : JSON.stringify(vorango.held)]")
             runs = eventually(lambda: self.stats()["frames"] > frames + 2, 5)
-            self.fail(f"the tap did not give the game the keys: the game at frame {frames}, "
-                      f"{'running on' if runs else 'stopped'}; hidden, focused, the focus and "
-                      f"the keys held: {state}; the frame had {keys}, the "
+            self.fail(f"the tap did not give the game the keys: the screenshots {seen}; the "
+                      f"game at frame {frames}, {'running on' if runs else 'stopped'}; hidden, "
+                      f"focused, the focus and the keys held: {state}; the frame had {keys}, the "
                       f"board {board} in the picture's box {[left, top, width, height]}, as "
                       f"the frame reads it {self.board(self.look())} in {self.rect('#game')}")
 

@@ -185,8 +185,9 @@ class Page(unittest.TestCase):
 
     def first_look(self):
         """The screenshot of the first frame, which a browser may show a moment after the game
-        has drawn it."""
-        screen = eventually(lambda: (lambda s: s if s.snake() else None)(self.look()), 10)
+        has drawn it, or after it has laid the picture out anew."""
+        screen = eventually(lambda: (lambda s: s if s.in_place() and s.snake() else None)(
+            self.look()), 10)
         self.assertIsNotNone(screen, "the first frame is not shown")
         return screen
 
@@ -246,7 +247,9 @@ class Page(unittest.TestCase):
 
     def start_where(self, condition, attempts=80):
         """Resets the game by the wall until `condition(screen)` holds, and gives that screen."""
-        screen = self.look()
+        # Not a picture laid out anew, as the arrows do, that shows a moment later than its box:
+        # read there, its fruits differ from the game's, as if the game had started again.
+        screen = self.first_look()
         for _ in range(attempts):
             if screen.all_fruits_visible() and condition(screen):
                 return screen

@@ -81,6 +81,11 @@ class Screen:
                     cells[FRUIT_COLORS.index(center)].append((column, row))
         return cells
 
+    def in_place(self):
+        """Whether the picture lies where its box says: the panel's divider, from top to bottom.
+        A picture laid out anew may show a moment later than its box."""
+        return all(self.pixel(603, y) == WHITE for y in (2, 300, 597))
+
     def all_fruits_visible(self):
         return all(len(cells) == 1 for cells in self.fruits())
 
