@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls.h"
-#include "Events.h"
+#include "SfmlForms.h"
 
 namespace {
 

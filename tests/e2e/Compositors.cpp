@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Windows.h"
+#include "X11Windows.h"
 
 namespace {
 

@@ -5,5 +5,5 @@
 #include "Compositors.h"
 #include "Process.h"
 #include "WindowManagers.h"
-#include "Windows.h"
+#include "X11Windows.h"
 #include "XServer.h"

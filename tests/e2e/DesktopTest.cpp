@@ -35,7 +35,7 @@ TEST(Desktop, WaitThatEndsUnmetFailsWhereItWaitedWithWhatItSaw) {
     const ::testing::TestPartResult& failure = failures.GetTestPartResult(0);
     const std::string message = failure.message();
     EXPECT_TRUE(failure.nonfatally_failed());
-    EXPECT_NE(std::string(failure.file_name()).find("Windows.cpp"), std::string::npos)
+    EXPECT_NE(std::string(failure.file_name()).find("X11Windows.cpp"), std::string::npos)
         << failure.file_name();
     for (const char* seen : {"a window titled \"absent\"",
                              "the active window: ", "\"present\" (Xmessage)", "openbox said: "}) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "Windows.h"
+#include "X11Windows.h"
 
 namespace {
 

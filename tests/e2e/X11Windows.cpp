@@ -1,6 +1,6 @@
 // Windows on the display: finding them, their class and icon, the game's window and its input.
 
-#include "Windows.h"
+#include "X11Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../SfmlForms.h"
 #include "SfmlCompat.h"
 
 // After SFML, whose names Xlib's macros (None, Status) would replace.
@@ -200,16 +201,6 @@ unsigned long pixelOf(XImage* image, unsigned x, unsigned y) {
         return value;
     }
     return XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
-}
-
-sf::Image imageOf(unsigned width, unsigned height, const std::uint8_t* rgba) {
-#if SFML_VERSION_MAJOR >= 3
-    return sf::Image({width, height}, rgba);
-#else
-    sf::Image image;
-    image.create(width, height, rgba);
-    return image;
-#endif
 }
 
 }  // namespace

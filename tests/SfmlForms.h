@@ -1,13 +1,20 @@
 #pragma once
 
-// Events as a window delivers them, built for the tests; their form differs between SFML 2
-// and SFML 3.
+// What the tests build of SFML's own types, whose forms differ between SFML 2 and SFML 3:
+// events as a window delivers them, and an image from its pixels. The one place in the tests
+// that asks which SFML it has.
 
 #include <SFML/Config.hpp>
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
+#include <cstdint>
 
 #if SFML_VERSION_MAJOR >= 3
+
+inline sf::Image imageOf(unsigned width, unsigned height, const std::uint8_t* rgba) {
+    return sf::Image({width, height}, rgba);
+}
 
 inline sf::Event closedEvent() {
     return sf::Event::Closed{};
@@ -32,6 +39,12 @@ inline sf::Event mouseMovedEvent(int x, int y) {
 }
 
 #else
+
+inline sf::Image imageOf(unsigned width, unsigned height, const std::uint8_t* rgba) {
+    sf::Image image;
+    image.create(width, height, rgba);
+    return image;
+}
 
 inline sf::Event closedEvent() {
     sf::Event event;
