@@ -1,5 +1,6 @@
 #include "SidePanel.h"
 
+#include "PanelTexts.h"
 #include "SfmlCompat.h"
 
 SidePanel::SidePanel()
@@ -34,9 +35,8 @@ SidePanel::SidePanel()
 
     textY = 40;
     textX = frameX + 20;
-    instructionText =
-        makeText("Pegue apenas as\nfrutas cuja cor\na cobrinha\nquer comer!", 16, textX, textY);
-    hintText = makeText("Use as setas para jogar", 16, textX - 15, textY + 140);
+    instructionText = makeText(INSTRUCTION_TEXT, 16, textX, textY);
+    hintText = makeText(HINT_TEXT, 16, textX - 15, textY + 140);
 
     scoreY = 500;
     scoreX = frameX + 90;
