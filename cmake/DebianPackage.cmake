@@ -70,7 +70,7 @@ set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 # dpkg-buildflags maps the source folder to "." in the debug information, which names the folder
-# that compiled each object: for the game's, its room, build/…/src. Named as the build folder,
+# that compiled each object: for the game's, its folder, build/…/src. Named as the build folder,
 # where the rest compiles, the program's build ID stays that of the same sources however the
 # build's folders are laid out.
 string(FIND "${CMAKE_CXX_FLAGS}" "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. " sourceMapped)
