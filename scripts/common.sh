@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # What several scripts need, worked out here once; sourced by them from the repository's root.
 
 # The archives' version: the newest changelog entry's, which is project()'s in CMakeLists.txt
@@ -15,6 +16,7 @@ vorango_epoch() {
 
 # The Debian mirror that this machine's apt uses; empty where it has none.
 vorango_mirror() {
+    # shellcheck disable=SC2016 # apt's own field
     apt-get indextargets --format '$(REPO_URI)' 2>/dev/null | grep -m 1 '/debian/$'
 }
 
@@ -33,6 +35,8 @@ vorango_dsc_files() { # .dsc
 }
 
 # Where the static libraries and the portable game's Debian 11 root are kept between runs.
+# shellcheck disable=SC2034 # read by the scripts that source this one
 vorango_cache=${VORANGO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vorango}
 # Where scripts/matrix keeps its base roots and the test roots that passed.
+# shellcheck disable=SC2034
 vorango_roots=${VORANGO_ROOTS:-/var/cache/vorango-roots}
