@@ -1,7 +1,8 @@
 #pragma once
 
-// What the page's script (draw.js, layout.js and input.js) does for the layer: the canvas, its drawing, the keys and
-// the fonts. Colors are 0 to 255 a channel; points are x, y pairs in the view's coordinates.
+// What the page's script (draw.js, layout.js and input.js) does for the layer: the canvas, its
+// drawing, the keys and the fonts. Colors are 0 to 255 a channel; points are x, y pairs in the
+// view's coordinates.
 
 #include <cstddef>
 
