@@ -251,10 +251,12 @@ protected:
                        focusRecord();
             });
         if (reset) {
+            // With the game's log where it writes one: its frames show the move.
             std::cerr << "the snake's move showed only as new fruits, after " << looks
                       << " screenshots at most "
                       << std::chrono::duration_cast<milliseconds>(longestGap).count()
-                      << " ms apart\n";
+                      << " ms apart; the first screen: " << first.cellsSeen()
+                      << "; the last: " << now.cellsSeen() << "; " << inputRecord() << "\n";
         }
     }
     // Where the keys went: the X server's key and focus events for the game's window, and what
