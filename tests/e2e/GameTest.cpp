@@ -637,14 +637,15 @@ TEST_P(Tiled, ShowsTheWholePictureBesideATerminalAndPlays) {
     }
     // The first frame at the tile's size, once two screenshots in a row agree: a frame drawn
     // while the desktop was still resizing the window may have shown the picture at the size
-    // before.
+    // before. And a whole one, down to the panel's frame at the bottom: a window that has just
+    // grown shows black below its old height until the game's next frame.
     Screen first;
     ASSERT_TRUE(eventually([&] {
         first = look();
         const Screen second = look();
         return first.image.getSize().x == static_cast<unsigned>(geometry.width) &&
-               first.isSnake(0, 0) && second.image.getSize() == first.image.getSize() &&
-               second.marks() == first.marks();
+               first.isSnake(0, 0) && first.count(WHITE, {600, 540, 6, 60}) > 0 &&
+               second.image.getSize() == first.image.getSize() && second.marks() == first.marks();
     }));
     expectWantedMarks(first);
     // Where the texts do not show, whether the picture was whole: a frame drawn at another size
