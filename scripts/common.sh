@@ -29,6 +29,14 @@ vorango_suite_mirror() { # suite
     if [ -n "$vorango_given" ]; then echo "$vorango_given"; else vorango_mirror; fi
 }
 
+# The cores that this process may use, as taskset gives them, a line each.
+vorango_cores() {
+    for vorango_range in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status |
+        tr , ' '); do
+        seq "${vorango_range%-*}" "${vorango_range#*-}"
+    done
+}
+
 # The files that a Debian source package's .dsc names: its tarballs, beside it.
 vorango_dsc_files() { # .dsc
     sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* \(.*\)/\1/p' "$1"
