@@ -21,7 +21,7 @@ function(check_version file pattern)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOURCE_DIR}/${file})
 endfunction()
 
-file(STRINGS ${SOURCE_DIR}/data/debian/changelog newest LIMIT_COUNT 1)
+file(STRINGS ${SOURCE_DIR}/data/changelog newest LIMIT_COUNT 1)
 if(newest MATCHES "^[^ ]+ \\([^)]*\\) UNRELEASED[^A-Za-z]")
   set(VORANGO_VERSION ${VERSION}~dev)
 else()
@@ -31,19 +31,19 @@ endif()
 # The newest entry of the changelog and of the AppStream releases, the manual page's footer and
 # every package file name in the README and the pages of docs/ that name them.
 set(EXPECTED ${VORANGO_VERSION})
-check_version(data/debian/changelog "^vorango \\(([^)]*)\\)" LIMIT_COUNT 1)
+check_version(data/changelog "^vorango \\(([^)]*)\\)" LIMIT_COUNT 1)
 set(EXPECTED ${VERSION})
-check_version(data/org.vorango.vorango.metainfo.xml "<release version=\"([^\"]*)\"" LIMIT_COUNT 1)
-file(STRINGS ${SOURCE_DIR}/data/org.vorango.vorango.metainfo.xml release REGEX "<release "
+check_version(packaging/install/org.vorango.vorango.metainfo.xml "<release version=\"([^\"]*)\"" LIMIT_COUNT 1)
+file(STRINGS ${SOURCE_DIR}/packaging/install/org.vorango.vorango.metainfo.xml release REGEX "<release "
   LIMIT_COUNT 1)
 if(VORANGO_VERSION STREQUAL VERSION AND release MATCHES "type=\"development\"")
-  message(FATAL_ERROR "data/org.vorango.vorango.metainfo.xml gives ${VERSION} as in development,"
+  message(FATAL_ERROR "packaging/install/org.vorango.vorango.metainfo.xml gives ${VERSION} as in development,"
     " the changelog as released")
 elseif(NOT VORANGO_VERSION STREQUAL VERSION AND NOT release MATCHES "type=\"development\"")
-  message(FATAL_ERROR "data/org.vorango.vorango.metainfo.xml gives ${VERSION} as released,"
+  message(FATAL_ERROR "packaging/install/org.vorango.vorango.metainfo.xml gives ${VERSION} as released,"
     " the changelog as UNRELEASED")
 endif()
-check_version(data/vorango.6 "^\\.TH .*\"Vorango ([^\"]*)\"")
+check_version(packaging/install/vorango.6 "^\\.TH .*\"Vorango ([^\"]*)\"")
 foreach(file README.md docs/building.md docs/packaging.md)
   check_version(${file}
     "vorango[-_]([0-9][^_-]*)(_amd64\\.deb|_arm64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip|-windows-x86_64-setup\\.exe|-linux-x86_64\\.tar\\.gz|-linux-aarch64\\.tar\\.gz|-web\\.zip)")

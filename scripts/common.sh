@@ -4,13 +4,13 @@
 # The archives' version: the newest changelog entry's, which is project()'s in CMakeLists.txt
 # once released, and that with ~dev while UNRELEASED (cmake/CheckVersion.cmake holds them to it).
 vorango_version() {
-    dpkg-parsechangelog -l data/debian/changelog -S Version
+    dpkg-parsechangelog -l data/changelog -S Version
 }
 
 # Every file of an archive is dated by the newest changelog entry, as Debian's tools do, unless
 # SOURCE_DATE_EPOCH says otherwise; exported for CPack and the packers.
 vorango_epoch() {
-    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l data/debian/changelog -S Timestamp)}
+    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l data/changelog -S Timestamp)}
     export SOURCE_DATE_EPOCH
 }
 

@@ -353,7 +353,7 @@ void expectKnownAsVorango(const std::string& id) {
     // Windows has no menu entry to match: Wine names the class after the program, as found.
 #ifndef UNDER_WINE
     std::string startupClass;
-    std::ifstream entry(SOURCE_DIR "/data/org.vorango.vorango.desktop");
+    std::ifstream entry(SOURCE_DIR "/packaging/install/org.vorango.vorango.desktop");
     for (std::string line; std::getline(entry, line);) {
         if (line.rfind("StartupWMClass=", 0) == 0) {
             startupClass = line.substr(15);

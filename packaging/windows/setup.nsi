@@ -1,11 +1,11 @@
-; Vorango's setup program for Windows, written by scripts/pack: the files of the folder that it
+; Vorango's setup program for Windows, written by pack-setup: the files of the folder that it
 ; packs, a Start-menu shortcut and an entry among the installed programs, for the user who runs
 ; it, and an uninstaller that takes all of them away again. Both take /S.
 ;
 ; For one user, in %LOCALAPPDATA%\Programs, as Windows' own per-user installs are: a game needs
 ; no administrator, so the setup asks for no elevation, and each user's install is their own.
 ;
-; scripts/pack gives VERSION, OUTFILE, SIZE (in KiB), and FILES and UNFILES, the lists of the
+; pack-setup gives VERSION, OUTFILE, SIZE (in KiB), and FILES and UNFILES, the lists of the
 ; files to write and to delete, in a fixed order.
 Unicode true
 Target amd64-unicode
