@@ -44,7 +44,15 @@ elseif(NOT VORANGO_VERSION STREQUAL VERSION AND NOT release MATCHES "type=\"deve
     " the changelog as UNRELEASED")
 endif()
 check_version(packaging/install/vorango.6 "^\\.TH .*\"Vorango ([^\"]*)\"")
+# The archives' names are packaging/platforms' Archive lines, and the source tarball's.
+file(STRINGS ${SOURCE_DIR}/packaging/platforms archives REGEX "^Archive: ")
+set(endings "\\.tar\\.gz")
+foreach(archive IN LISTS archives)
+  string(REGEX REPLACE "^Archive: vorango[-_]VERSION" "" ending "${archive}")
+  string(REGEX REPLACE "([.+])" "\\\\\\1" ending "${ending}")
+  string(APPEND endings "|${ending}")
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOURCE_DIR}/packaging/platforms)
 foreach(file README.md docs/building.md docs/packaging.md)
-  check_version(${file}
-    "vorango[-_]([0-9][^_-]*)(_amd64\\.deb|_arm64\\.deb|\\.tar\\.gz|-windows-x86_64\\.zip|-windows-x86_64-setup\\.exe|-linux-x86_64\\.tar\\.gz|-linux-aarch64\\.tar\\.gz|-web\\.zip)")
+  check_version(${file} "vorango[-_]([0-9][^_-]*)(${endings})")
 endforeach()

@@ -48,3 +48,27 @@ vorango_cache=${VORANGO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vorango}
 # Where scripts/matrix keeps its base roots and the test roots that passed.
 # shellcheck disable=SC2034
 vorango_roots=${VORANGO_ROOTS:-/var/cache/vorango-roots}
+
+# The stanzas of packaging/platforms, the archives and the CI targets. With KIND alone (Archive
+# or Target), the names of its stanzas in order; with NAME and FIELD, that stanza's field, a
+# line for each of its lines, and nothing where it has none; fails where no stanza has NAME.
+vorango_table() { # KIND [NAME FIELD]
+    awk -v kind="$1" -v name="${2:-}" -v field="${3:-}" '
+        /^#/ { next }
+        /^[[:space:]]*$/ { stanza = ""; first = 1; key = ""; next }
+        /^[[:space:]]/ { if (stanza == name && key == field) { sub(/^[[:space:]]+/, ""); print } next }
+        {
+            key = substr($0, 1, index($0, ":") - 1)
+            value = substr($0, index($0, ":") + 1)
+            sub(/^[[:space:]]+/, "", value)
+            if (first) {
+                first = 0
+                stanza = key == kind ? value : ""
+                if (stanza != "" && name == "") print value
+                if (stanza != "" && stanza == name) found = 1
+            }
+            if (name != "" && stanza == name && key == field && value != "") print value
+        }
+        BEGIN { first = 1 }
+        END { if (name != "" && !found) exit 1 }' packaging/platforms
+}
