@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../Render.h"
 #include "Desktop.h"
@@ -81,14 +83,27 @@ TEST(Install, ScriptsWithoutAptSayWhatToInstall) {
     }
 }
 
-// A script given an option it does not know does nothing but print its usage and exit 2.
+// A script given an option it does not know does nothing but print its usage and exit 2: each
+// of scripts/, and each platform's of packaging/.
 TEST(Install, ScriptsRefuseAnUnknownOptionWithTheirUsage) {
+    std::vector<std::string> scripts;
     for (const char* script : {"binfmt", "deps", "install-check", "matrix", "pack", "package",
-                               "package-portable", "package-web", "package-windows", "play",
-                               "release", "screenshot", "static-libs", "test"}) {
-        const std::string said =
-            run(std::string(SOURCE_DIR "/scripts/") + script + " --bogus 2>&1; echo status $?");
-        EXPECT_EQ(said.rfind("usage: scripts/", 0), 0u) << script << ": " << said;
+                               "play", "release", "screenshot", "static-libs", "test"}) {
+        scripts.push_back(std::string("scripts/") + script);
+    }
+    for (const auto& folder : fs::directory_iterator(SOURCE_DIR "/packaging")) {
+        for (const char* script : {"package", "pack-setup"}) {
+            if (fs::exists(folder.path() / script)) {
+                scripts.push_back("packaging/" + folder.path().filename().string() + "/" + script);
+            }
+        }
+    }
+    EXPECT_GE(scripts.size(), 16u);
+    for (const std::string& script : scripts) {
+        const std::string said = run(SOURCE_DIR "/" + script + " --bogus 2>&1; echo status $?");
+        EXPECT_TRUE(said.rfind("usage: scripts/", 0) == 0 ||
+                    said.rfind("usage: packaging/", 0) == 0)
+            << script << ": " << said;
         EXPECT_NE(said.find("\nstatus 2\n"), std::string::npos) << script << ": " << said;
     }
 }
