@@ -151,7 +151,15 @@ protected:
         expectPanelFrameAndBox(first);
         EXPECT_GT(first.lit(INSTRUCTION_AREA), 200);
         window.tap(first.safeFirstTurn());
-        EXPECT_TRUE(eventually([&] { return Screen{window.screenshot()}.snakeMoved(); }));
+        // A snake that met a fruit a few cells on, or the wall, may be back in its corner before
+        // a loaded machine's next screenshot; new fruits show that it moved.
+        Screen now;
+        EXPECT_TRUE(eventually([&] {
+            now = Screen{window.screenshot()};
+            return now.snakeMoved() ||
+                   (now.snake() == std::vector<Spot>{{0, 0}} && now.fruits() != first.fruits());
+        })) << "the first screen: "
+            << first.cellsSeen() << "; the last: " << now.cellsSeen();
         window.keyDown("Escape");
         EXPECT_EQ(window.game.waitForExit(milliseconds(2000)), 0);
         window.keyUp("Escape");
